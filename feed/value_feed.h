@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+class Form1;
+
+// The ways values reach the gauge: the automatic sweep driven by Timer1 and
+// the manual send with GoJallvo, switched by the two Depart buttons. Every
+// value takes the one road of EnvoiValeur.
+class ValueFeed : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ValueFeed(Form1& form);
+
+    void Depart_Click(int Index);
+    void Timer1_Timer();
+    void GoJallvo_Click();
+
+private:
+    void EnvoiValeur(std::int32_t value, std::int16_t step);
+    void startSweep();
+    void startManual();
+
+    Form1& m_form;
+};

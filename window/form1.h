@@ -1,0 +1,97 @@
+#pragma once
+
+#include "gauge_scale.h"
+#include "toolkit/control_array.h"
+#include "toolkit/gauge_canvas.h"
+#include "toolkit/label.h"
+#include "toolkit/slider.h"
+#include "toolkit/text_box.h"
+#include "toolkit/twips_control.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+using CommandButton = TwipsControl<QPushButton>;
+using OptionButton = TwipsControl<QRadioButton>;
+using Frame = TwipsControl<QGroupBox>;
+using PictureBox = TwipsControl<QLabel>;
+
+// The bench's one window: its controls, laid out in twips, and the form
+// variables every handler works on. The value feed (feed/) attaches to the
+// Depart buttons, the timer and GoJallvo.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // Runs once before the window is shown; false means the program must end.
+    bool Form_Load();
+
+    bool ValueBarreCoefCalcul();
+    // Throws ArithmeticError at the gauge's limits, before drawing anything.
+    std::int16_t SendToJalvo(std::int32_t ValeurJalvo);
+    void VisuDuPas(std::int16_t Pas);
+
+    // Shows a message in red in VisuErreur.
+    void showMessage(const QString& message);
+
+    // Form variables.
+    gauge::GaugeScale scale; // ValeurMin, ValeurMax, ValueBarreCoef
+    std::int32_t ValeurBalayage = 0;
+
+    // Controls.
+    GaugeCanvas& gauge() const { return *m_gauge; }
+    Shape& Barre(int index) const { return m_gauge->Barre(index); }
+    Label& BarrePourCent() const { return *m_barrePourCent; }
+    const ControlArray<CommandButton>& Depart() const { return m_depart; }
+    TextBox& Valeur() const { return *m_valeur; }
+    CommandButton& GoJallvo() const { return *m_goJallvo; }
+    Label& PasEnMs() const { return *m_pasEnMs; }
+    Label& VisuErreur() const { return *m_visuErreur; }
+    Slider& Slider1() const { return *m_slider1; }
+    Frame& MinMaxFrame() const { return *m_minMaxFrame; }
+    const ControlArray<TextBox>& MinMax() const { return m_minMax; }
+    CommandButton& MinMaxGO() const { return *m_minMaxGO; }
+    Frame& Frame1() const { return *m_frame1; }
+    const ControlArray<OptionButton>& Couleur() const { return m_couleur; }
+    PictureBox& Picture1() const { return *m_picture1; }
+    QTimer& Timer1() { return m_timer1; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void createControls();
+    void createFrames();
+    void chainTabOrder();
+    void connectHandlers();
+
+    void Form_Activate();
+    void Slider1_Change();
+    void MinMaxGO_Click();
+    void Couleur_Click(int Index);
+
+    GaugeCanvas* m_gauge = nullptr;
+    Label* m_barrePourCent = nullptr;
+    ControlArray<CommandButton> m_depart;
+    TextBox* m_valeur = nullptr;
+    CommandButton* m_goJallvo = nullptr;
+    Label* m_pasEnMs = nullptr;
+    Label* m_visuErreur = nullptr;
+    Slider* m_slider1 = nullptr;
+    Frame* m_minMaxFrame = nullptr;
+    ControlArray<TextBox> m_minMax;
+    CommandButton* m_minMaxGO = nullptr;
+    Frame* m_frame1 = nullptr;
+    ControlArray<OptionButton> m_couleur;
+    PictureBox* m_picture1 = nullptr;
+    QTimer m_timer1;
+    bool m_activated = false;
+};

@@ -1,0 +1,154 @@
+// The window and its controls in their design state.
+#include "form1.h"
+
+#include "toolkit/gauge_accessible.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QPainter>
+
+namespace {
+
+constexpr TwipsRect clientArea { 0, 0, 18570, 3405 };
+const QColor windowBackground(224, 224, 224); // 0x00E0E0E0
+const QColor errorRed(255, 0, 0); // 0x000000FF
+
+QFont windowFont()
+{
+    // The window was designed for MS Sans Serif; Debian has DejaVu Sans.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+        { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+template <typename Control>
+Control* withTip(Control* control, const QString& tip)
+{
+    control->setToolTip(tip);
+    return control;
+}
+
+CommandButton* button(QWidget* container, const TwipsRect& twips, const QString& caption)
+{
+    auto* created = new CommandButton(container, twips);
+    created->setText(caption);
+    return created;
+}
+
+Frame* frame(QWidget* container, const TwipsRect& twips, const QString& caption)
+{
+    auto* created = new Frame(container, twips);
+    created->setTitle(caption);
+    created->setAutoFillBackground(true); // the face colour, not the window's grey
+    return created;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent)
+{
+    installGaugeAccessibility();
+    setWindowTitle(QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
+    setWindowIcon(QIcon(QStringLiteral(":/jalvo/icon-32.png")));
+    setFont(windowFont());
+    resize(toPixels(clientArea, pixelsPerTwip(this)).size());
+    createControls();
+    createFrames();
+    chainTabOrder();
+    connectHandlers();
+    m_depart(0)->setFocus();
+}
+
+void Form1::createControls()
+{
+    // The canvas comes first, so every other control lies over the shapes.
+    m_gauge = new GaugeCanvas(this);
+    m_gauge->setAccessibleName(QStringLiteral("Jalvo"));
+    m_gauge->addShape({ 120, 240, 18135, 495 });
+
+    m_barrePourCent = new Label(this, { 2400, 960, 210, 195 }, QStringLiteral("0%"));
+    m_barrePourCent->setBold(false);
+    m_barrePourCent->setAutoSize(true);
+
+    m_depart.add(withTip(button(this, { 120, 1320, 1455, 615 }, QStringLiteral("Départ Auto")),
+        QStringLiteral("Lacement d'un balayage automatique")));
+    m_depart.add(button(this, { 1800, 1320, 1455, 615 }, QStringLiteral("Manuel")));
+
+    m_valeur = withTip(new TextBox(this, { 3360, 1320, 975, 615 }, QStringLiteral("0")),
+        QStringLiteral("Valeur a afficher dans le Jalvo"));
+    m_valeur->setEnabled(false);
+
+    m_goJallvo = withTip(button(this, { 4560, 1320, 1215, 615 }, QStringLiteral("Go Jallvo")),
+        QStringLiteral("Envoi de la valeur au Jalvo"));
+    m_goJallvo->hide();
+
+    m_pasEnMs = new Label(this, { 120, 1920, 1425, 255 }, QStringLiteral("Pas en ms"));
+    m_pasEnMs->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_pasEnMs->hide();
+
+    m_visuErreur = new Label(this, { 2040, 2040, 4095, 375 }, QStringLiteral("Label1"));
+    QPalette red = m_visuErreur->palette();
+    red.setColor(QPalette::WindowText, errorRed);
+    m_visuErreur->setPalette(red);
+    m_visuErreur->hide();
+
+    m_slider1 = withTip(new Slider(this, { 120, 2400, 10215, 675 }), QStringLiteral("Pas en ms  en automatique"));
+    m_slider1->setRange(20, 1000);
+    m_slider1->setSingleStep(10);
+    m_slider1->setPageStep(50);
+    m_slider1->hide();
+
+    m_picture1 = new PictureBox(this, { 11760, 1200, 1575, 1575 });
+    m_picture1->setPixmap(QPixmap(QStringLiteral(":/jalvo/picture.png")));
+    m_picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_picture1->setAutoFillBackground(true);
+    m_picture1->setAccessibleName(QStringLiteral("Jalvo"));
+
+    m_timer1.setTimerType(Qt::PreciseTimer);
+    m_timer1.setInterval(1000);
+}
+
+void Form1::createFrames()
+{
+    m_minMaxFrame = withTip(frame(this, { 6840, 1080, 2175, 1215 }, QStringLiteral("Min Max de l'entrée")),
+        QStringLiteral("Modification des MIN et Max d'entrée"));
+    auto* max = withTip(new TextBox(m_minMaxFrame, { 120, 240, 1095, 375 }, QStringLiteral("Text1")),
+        QStringLiteral("Valeur MAX de l'entrée"));
+    auto* min = withTip(new TextBox(m_minMaxFrame, { 120, 720, 1095, 375 }, QStringLiteral("Text1")),
+        QStringLiteral("Valeur MIN de l'entrée"));
+    m_minMax.add(min);
+    m_minMax.add(max);
+    m_minMaxGO = withTip(button(m_minMaxFrame, { 1440, 480, 495, 495 }, QStringLiteral("GO")),
+        QStringLiteral("Prendre en compte les nouvelles limites"));
+
+    m_frame1 = withTip(frame(this, { 9120, 1080, 2175, 1215 }, QStringLiteral("Couleur du Jalvo")),
+        QStringLiteral("Choix de la couleur"));
+    const QString captions[] = { QStringLiteral("Vert"), QStringLiteral("Rouge"), QStringLiteral("Bleu") };
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new OptionButton(m_frame1, { 120, 360 + 240.0f * i, 1575, 255 });
+        option->setText(captions[i]);
+        m_couleur.add(option);
+    }
+    m_couleur(0)->setChecked(true);
+}
+
+// Labels, frames and the picture hold no focus; the rest follow the design's
+// tab indexes.
+void Form1::chainTabOrder()
+{
+    QWidget* const chain[] = { m_depart(0), m_depart(1), m_valeur, m_goJallvo, m_slider1, m_couleur(0),
+        m_couleur(1), m_couleur(2), m_minMax(0), m_minMax(1), m_minMaxGO };
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    // Painted rather than set in the palette, which children would inherit.
+    QPainter(this).fillRect(rect(), windowBackground);
+}

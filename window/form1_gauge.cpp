@@ -1,0 +1,39 @@
+// The drawing of one value, on the outline, fill and label of this window.
+#include "form1.h"
+
+#include "gauge_update.h"
+
+namespace {
+
+class FormGaugeView : public gauge::GaugeView {
+public:
+    explicit FormGaugeView(Form1& form)
+        : m_form(form)
+    {
+    }
+
+    float outlineLeft() const override { return m_form.Barre(0).Left(); }
+    float outlineWidth() const override { return m_form.Barre(0).Width(); }
+    float fillWidth() const override { return m_form.Barre(1).Width(); }
+    void setFillWidth(float twips) override { m_form.Barre(1).setWidth(twips); }
+    void setFillLeft(float twips) override { m_form.Barre(1).setLeft(twips); }
+    void setCaption(const std::string& caption) override
+    {
+        m_form.BarrePourCent().setCaption(QString::fromStdString(caption));
+    }
+    void bringCaptionToFront() override { m_form.BarrePourCent().BringToFront(); }
+
+private:
+    Form1& m_form;
+};
+
+} // namespace
+
+std::int16_t Form1::SendToJalvo(std::int32_t ValeurJalvo)
+{
+    FormGaugeView view(*this);
+    const std::int16_t result = gauge::SendToJalvo(ValeurJalvo, scale, view);
+    if (result == 0)
+        m_gauge->setShownValue(ValeurJalvo, scale.lower(), scale.upper());
+    return result;
+}

@@ -1,0 +1,48 @@
+// The operator's settings: the key filter, new bounds, the bar colour.
+#include "form1.h"
+
+#include "key_filter.h"
+#include "operator_limits.h"
+
+void Form1::connectHandlers()
+{
+    Slider1().onChange([this] { Slider1_Change(); });
+    Valeur().onKeyPress(filterTypedKey);
+    for (int i = 0; i < MinMax().size(); ++i)
+        MinMax()(i)->onKeyPress(filterTypedKey);
+    connect(m_minMaxGO, &QPushButton::clicked, this, &Form1::MinMaxGO_Click);
+    m_couleur.onSelect([this](int Index) { Couleur_Click(Index); });
+}
+
+// Both boxes are read before anything is stored, so a bound that does not fit
+// 16 bits leaves both bounds and the coefficient as they were. Nothing is
+// redrawn: the new range shows with the next value.
+void Form1::MinMaxGO_Click()
+{
+    const auto min = readBound(MinMax()(0)->text());
+    const auto max = readBound(MinMax()(1)->text());
+    if (!min || !max) {
+        showMessage(boundLimitMessage(min ? QStringLiteral("MAX") : QStringLiteral("MIN")));
+        return;
+    }
+    scale.ValeurMin = *min;
+    scale.ValeurMax = *max;
+    ValueBarreCoefCalcul(); // bounds it refuses are kept, with the old coefficient
+}
+
+void Form1::Couleur_Click(int Index)
+{
+    static const QColor colours[] = {
+        QColor(0, 255, 0), // Vert, 0x0000FF00
+        QColor(255, 0, 0), // Rouge, 0x000000FF
+        QColor(0, 0, 255), // Bleu, 0x00FF0000
+    };
+    if (Index >= 0 && Index < static_cast<int>(std::size(colours)))
+        Barre(1).setBackColor(colours[Index]);
+}
+
+void Form1::showMessage(const QString& message)
+{
+    VisuErreur().setVisible(true);
+    VisuErreur().setCaption(message);
+}

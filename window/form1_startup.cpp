@@ -1,0 +1,77 @@
+// Start-up (Load, then Activate) and the display of the sweep period.
+#include "form1.h"
+
+#include "checked.h"
+#include "rounding.h"
+
+#include <QEvent>
+
+namespace {
+const QColor fillGreen(0, 255, 0); // 0x0000FF00
+}
+
+bool Form1::Form_Load()
+{
+    Shape& outline = Barre(0);
+    Shape& fill = m_gauge->Load(1);
+    fill.setVisible(true);
+    fill.setBackColor(fillGreen);
+    fill.setBackStyle(Shape::BackStyle::Opaque);
+    fill.setTop(outline.Top());
+    fill.setLeft(outline.Left());
+
+    Label& percentage = BarrePourCent();
+    percentage.setVisible(true);
+    percentage.setBold(true);
+    percentage.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    percentage.setHeight(static_cast<float>(outline.Height() / 2.0));
+    percentage.setAutoSize(true);
+    percentage.setTop(static_cast<float>((double(outline.Height()) - percentage.Height()) / 2 + outline.Top()));
+    percentage.setLeft(static_cast<float>(outline.Width() / 2.0 + outline.Left() - 200));
+
+    ValeurBalayage = 0;
+    scale.ValeurMin = 300;
+    scale.ValeurMax = 100;
+    fill.setWidth(0);
+    return ValueBarreCoefCalcul();
+}
+
+bool Form1::ValueBarreCoefCalcul()
+{
+    return gauge::ValueBarreCoefCalcul(scale, Barre(0).Width());
+}
+
+// Activate: the program has this one window, which stays the program's active
+// window once it has been, so only its first activation raises it; coming back
+// from another program does not.
+bool Form1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        Form_Activate();
+    }
+    return QWidget::event(event);
+}
+
+void Form1::Form_Activate()
+{
+    VisuDuPas(500);
+    MinMax()(0)->setText(QString::fromStdString(decimalString(scale.ValeurMin)));
+    MinMax()(1)->setText(QString::fromStdString(decimalString(scale.ValeurMax)));
+}
+
+// Setting the slider raises its Change event when the value differs; the
+// nested call sets the same value again, which changes nothing more.
+void Form1::VisuDuPas(std::int16_t Pas)
+{
+    Slider1().setValue(Pas);
+    const std::int32_t period = Slider1().Value();
+    PasEnMs().setCaption(QStringLiteral(" Pas de ") + QString::fromStdString(decimalString(period))
+        + QStringLiteral(" mS"));
+    m_timer1.setInterval(period);
+}
+
+void Form1::Slider1_Change()
+{
+    VisuDuPas(checked::narrow<std::int16_t>(Slider1().Value()));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shape.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+// Draws the Barre shape array over the window, member 0 first, each later
+// member over the earlier ones. It covers the window's client area so that
+// shape coordinates are window coordinates, lets the mouse through, and
+// repaints only the area a shape change touches. To assistive technology the
+// outline and its fill are one progress bar (see gauge_accessible.h).
+class GaugeCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GaugeCanvas(QWidget* window);
+
+    Shape& addShape(const TwipsRect& twips);
+    // Creates member `index` of the array as a copy of member 0, hidden.
+    Shape& Load(int index);
+    Shape& Barre(int index) { return m_shapes.at(index); }
+    const Shape& Barre(int index) const { return m_shapes.at(index); }
+
+    // The last value drawn, and the range it was drawn in, for screen readers.
+    void setShownValue(std::int32_t value, std::int16_t lower, std::int16_t upper);
+    std::optional<std::int32_t> shownValue() const { return m_shownValue; }
+    std::int16_t shownLower() const { return m_lower; }
+    std::int16_t shownUpper() const { return m_upper; }
+
+    // The outline's area, in device-independent pixels of this widget.
+    QRect outlineRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void repaintArea(const TwipsRect& before, const TwipsRect& after);
+    QRectF snappedPixels(const TwipsRect& twips) const;
+    void paintShape(class QPainter& painter, const Shape& shape) const;
+
+    std::deque<Shape> m_shapes; // a deque keeps references to members valid
+    std::optional<std::int32_t> m_shownValue;
+    std::int16_t m_lower = 0;
+    std::int16_t m_upper = 0;
+};

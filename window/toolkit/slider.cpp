@@ -1,0 +1,13 @@
+#include "slider.h"
+
+Slider::Slider(QWidget* container, const TwipsRect& twips)
+    : TwipsControl<QSlider>(container, twips)
+{
+    setOrientation(Qt::Horizontal);
+    setTickPosition(QSlider::TicksBelow);
+}
+
+void Slider::onChange(const std::function<void()>& handler)
+{
+    connect(this, &QSlider::valueChanged, this, [handler] { handler(); });
+}

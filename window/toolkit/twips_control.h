@@ -1,0 +1,41 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QWidget>
+
+// A standard Qt control placed in twips. The twips geometry is the truth; the
+// widget's pixel geometry follows from it whenever it changes.
+template <typename Widget>
+class TwipsControl : public Widget {
+public:
+    TwipsControl(QWidget* container, const TwipsRect& twips)
+        : Widget(container)
+        , m_twips(twips)
+    {
+        place();
+    }
+
+    const TwipsRect& twips() const { return m_twips; }
+    float Left() const { return m_twips.left; }
+    float Top() const { return m_twips.top; }
+    float Width() const { return m_twips.width; }
+    float Height() const { return m_twips.height; }
+
+    void setLeft(float twips) { setTwips({ twips, m_twips.top, m_twips.width, m_twips.height }); }
+    void setTop(float twips) { setTwips({ m_twips.left, twips, m_twips.width, m_twips.height }); }
+    void setWidth(float twips) { setTwips({ m_twips.left, m_twips.top, twips, m_twips.height }); }
+    void setHeight(float twips) { setTwips({ m_twips.left, m_twips.top, m_twips.width, twips }); }
+
+protected:
+    void setTwips(const TwipsRect& twips)
+    {
+        m_twips = twips;
+        place();
+    }
+
+private:
+    void place() { this->setGeometry(toPixels(m_twips, pixelsPerTwip(this))); }
+
+    TwipsRect m_twips;
+};
