@@ -1,0 +1,406 @@
+#include "bench_window.h"
+
+#include <QAccessible>
+#include <QPaintEvent>
+
+namespace {
+
+struct Drawn {
+    QString box;
+    QString caption;
+    float width;
+    float left;
+    bool error;
+    QString message;
+};
+
+} // namespace
+
+class FeedTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        bench = openBench();
+        QVERIFY(bench);
+    }
+    void cleanup() { bench.reset(); }
+
+    void manualSendDrawsTheWorkedValues_data();
+    void manualSendDrawsTheWorkedValues();
+    void sweepRunsFromNinetyAndHaltsAboveTheRange();
+    void sweepStartsWhereTheBoundsPutNinety_data();
+    void sweepStartsWhereTheBoundsPutNinety();
+    void switchingToManualShowsTheSweepValue_data();
+    void switchingToManualShowsTheSweepValue();
+    void manualBeforeAnySweepShowsZero();
+    void newBoundsApplyFromTheNextTick();
+    void timerIsPreciseAndFollowsTheSlider();
+    void gaugeLimitsShowAMessageAndDrawNothing_data();
+    void gaugeLimitsShowAMessageAndDrawNothing();
+    void typedValueBeyond32BitsIsNotSent();
+    void tickRepaintsOnlyTheGauge();
+    void gaugeAnnouncesTheValueDrawn();
+
+private:
+    Form1& form() { return bench->form; }
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void applyBounds(const QString& min, const QString& max)
+    {
+        form().MinMax()(0)->setText(min);
+        form().MinMax()(1)->setText(max);
+        click(&form().MinMaxGO());
+    }
+    void sendTyped(const QString& text)
+    {
+        click(form().Depart()(1));
+        form().Valeur().setText(text);
+        click(&form().GoJallvo());
+    }
+    Drawn shown()
+    {
+        return { form().Valeur().text(), form().BarrePourCent().text(), form().Barre(1).Width(),
+            form().Barre(1).Left(), form().VisuErreur().isVisible(), form().VisuErreur().text() };
+    }
+
+    std::unique_ptr<BenchWindow> bench;
+};
+
+void FeedTest::manualSendDrawsTheWorkedValues_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("left");
+    QTest::addColumn<QString>("message");
+
+    const struct {
+        const char* typed;
+        const char* caption;
+        float width;
+        float invertedLeft;
+        const char* message;
+    } worked[] = {
+        { "99", "0%", 0, 120, "Inférieur à 100" },
+        { "100", "0%", 0, 18255, "" },
+        { "101", "1%", 90.675f, 18164.324f, "" },
+        { "105", "3%", 453.375f, 17801.625f, "" },
+        { "150", "25%", 4533.75f, 13721.25f, "" },
+        { "300", "100%", 18135, 120, "" },
+        { "301", "0%", 0, 120, "Supérieur à 300" },
+    };
+    for (const auto& w : worked) {
+        QTest::addRow("inverted, %s", w.typed) << "300" << "100" << w.typed << w.typed << w.caption << w.width
+                                               << w.invertedLeft << w.message;
+        QTest::addRow("normal, %s", w.typed)
+            << "100" << "300" << w.typed << w.typed << w.caption << w.width << 120.0f << w.message;
+    }
+    QTest::newRow("read as typed: 007") << "300" << "100" << "007" << "7" << "0%" << 0.0f << 120.0f << "Inférieur à 100";
+    QTest::newRow("read as typed: 12-3") << "0" << "100" << "12-3" << "12" << "12%" << 2176.2f << 120.0f << "";
+    QTest::newRow("read as typed: lone minus") << "0" << "100" << "-" << "0" << "0%" << 0.0f << 120.0f << "";
+    QTest::newRow("0..30001, 150") << "0" << "30001" << "150" << "150" << "1%" << 90.675f << 120.0f << "";
+    QTest::newRow("0..7, 3") << "0" << "7" << "3" << "3" << "43%" << 7772.1431f << 120.0f << "";
+    QTest::newRow("0..7, 7") << "0" << "7" << "7" << "7" << "100%" << 18135.0001f << 120.0f << "";
+    QTest::newRow("negative bounds") << "-50" << "-150" << "-160" << "-160" << "0%" << 0.0f << 120.0f
+                                     << "Inférieur à -150";
+}
+
+void FeedTest::manualSendDrawsTheWorkedValues()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, typed);
+    applyBounds(min, max);
+    sendTyped(typed);
+
+    QFETCH(QString, message);
+    QFETCH(QString, box);
+    const Drawn d = shown();
+    QCOMPARE(d.box, box);
+    if (message.isEmpty()) {
+        QFETCH(QString, caption);
+        QFETCH(float, width);
+        QFETCH(float, left);
+        QCOMPARE(d.caption, caption);
+        QCOMPARE(d.width, width);
+        QCOMPARE(d.left, left);
+        QVERIFY(!d.error);
+    } else {
+        // Out of range: the start-up drawing stays.
+        QCOMPARE(d.caption, QStringLiteral("0%"));
+        QCOMPARE(d.width, 0.0f);
+        QVERIFY(d.error);
+        QCOMPARE(d.message, message);
+    }
+    QCOMPARE(form().Barre(1).Top(), 240.0f);
+    QCOMPARE(form().Barre(1).Height(), 495.0f);
+    QCOMPARE(form().ValeurBalayage, 0);
+    // The bound boxes keep what was typed.
+    QCOMPARE(form().MinMax()(0)->text(), min);
+}
+
+void FeedTest::sweepRunsFromNinetyAndHaltsAboveTheRange()
+{
+    sendTyped("250"); // a fill that the automatic start must empty
+    click(form().Depart()(0));
+    QCOMPARE(form().ValeurBalayage, 90);
+    QCOMPARE(form().Barre(1).Width(), 0.0f);
+    QVERIFY(form().Timer1().isActive());
+    QVERIFY(!form().Valeur().isEnabled());
+    QVERIFY(form().GoJallvo().isHidden());
+    QVERIFY(form().Slider1().isVisible() && form().PasEnMs().isVisible());
+
+    for (int value = 90; value <= 99; ++value) {
+        form().Timer1().timeout({});
+        const Drawn d = shown();
+        QCOMPARE(d.box, QString::number(value));
+        QVERIFY(d.error);
+        QCOMPARE(d.message, QStringLiteral("Inférieur à 100"));
+        QCOMPARE(d.width, 0.0f);
+        QCOMPARE(form().ValeurBalayage, value + 1);
+    }
+    for (int value = 100; value <= 300; ++value) {
+        form().Timer1().timeout({});
+        const Drawn d = shown();
+        QCOMPARE(d.box, QString::number(value));
+        QVERIFY(!d.error);
+        QCOMPARE(d.caption, QString::fromStdString(Currency::fromDouble((value - 100) * 100 / 200.0).formatWhole()) + "%");
+        QCOMPARE(d.width, (Currency::fromInteger(value - 100) * Currency::fromCount(906750)).toSingle());
+        QVERIFY(qAbs(double(d.left) + d.width - 18255.0) < 0.002); // up to the single rounding
+    }
+    for (int tick = 0; tick < 3; ++tick) {
+        form().Timer1().timeout({});
+        const Drawn d = shown();
+        QCOMPARE(d.box, QStringLiteral("301"));
+        QCOMPARE(d.message, QStringLiteral("Supérieur à 300"));
+        QVERIFY(d.error);
+        QCOMPARE(d.width, 18135.0f);
+        QCOMPARE(d.caption, QStringLiteral("100%"));
+        QCOMPARE(form().ValeurBalayage, 301);
+    }
+    // Restarting goes back to 90 with the fill emptied; the caption and message stay.
+    click(form().Depart()(0));
+    QCOMPARE(form().ValeurBalayage, 90);
+    QCOMPARE(form().Barre(1).Width(), 0.0f);
+    QCOMPARE(form().BarrePourCent().text(), QStringLiteral("100%"));
+    QVERIFY(form().VisuErreur().isVisible());
+}
+
+void FeedTest::sweepStartsWhereTheBoundsPutNinety_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("sweepValue");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("90 above 0..50") << "0" << "50" << 5 << 90 << "0%" << "Supérieur à 50";
+    QTest::newRow("90 inside 0..100, first tick") << "0" << "100" << 1 << 91 << "90%" << "";
+    QTest::newRow("90 inside 0..100, halted") << "0" << "100" << 20 << 101 << "100%" << "Supérieur à 100";
+}
+
+void FeedTest::sweepStartsWhereTheBoundsPutNinety()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(int, ticks);
+    applyBounds(min, max);
+    click(form().Depart()(0));
+    for (int i = 0; i < ticks; ++i)
+        form().Timer1().timeout({});
+    QFETCH(int, sweepValue);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    QCOMPARE(form().ValeurBalayage, sweepValue);
+    QCOMPARE(form().BarrePourCent().text(), caption);
+    QCOMPARE(form().VisuErreur().isVisible(), !message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(form().VisuErreur().text(), message);
+}
+
+void FeedTest::switchingToManualShowsTheSweepValue_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("while advancing, after 150") << 61 << "151" << "26%" << "";
+    QTest::newRow("after halting at 301") << 250 << "301" << "100%" << "Supérieur à 300";
+}
+
+void FeedTest::switchingToManualShowsTheSweepValue()
+{
+    QFETCH(int, ticks);
+    click(form().Depart()(0));
+    for (int i = 0; i < ticks; ++i)
+        form().Timer1().timeout({});
+    click(form().Depart()(1));
+    QFETCH(QString, box);
+    QCOMPARE(form().Valeur().text(), box);
+    QVERIFY(form().Valeur().isEnabled());
+    QVERIFY(form().GoJallvo().isVisible());
+    QVERIFY(!form().Timer1().isActive());
+    QVERIFY(!form().VisuErreur().isVisible());
+    QVERIFY(form().Slider1().isHidden() && form().PasEnMs().isHidden());
+
+    const int sweepValue = form().ValeurBalayage;
+    click(&form().GoJallvo());
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    QCOMPARE(form().BarrePourCent().text(), caption);
+    QCOMPARE(form().VisuErreur().isVisible(), !message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(form().VisuErreur().text(), message);
+    QCOMPARE(form().ValeurBalayage, sweepValue); // the manual step is 0
+}
+
+void FeedTest::manualBeforeAnySweepShowsZero()
+{
+    form().Valeur().setText("77");
+    click(form().Depart()(1));
+    QCOMPARE(form().Valeur().text(), QStringLiteral("0"));
+    // Pressing it again discards what was typed.
+    form().Valeur().setText("150");
+    click(form().Depart()(1));
+    QCOMPARE(form().Valeur().text(), QStringLiteral("0"));
+}
+
+void FeedTest::newBoundsApplyFromTheNextTick()
+{
+    click(form().Depart()(0));
+    for (int i = 0; i < 20; ++i)
+        form().Timer1().timeout({}); // 90..109
+    QCOMPARE(form().BarrePourCent().text(), QStringLiteral("5%"));
+    applyBounds("110", "210");
+    QCOMPARE(form().BarrePourCent().text(), QStringLiteral("5%")); // nothing redrawn by GO
+    form().Timer1().timeout({}); // 110
+    QCOMPARE(form().BarrePourCent().text(), QStringLiteral("0%"));
+    QCOMPARE(form().Barre(1).Left(), 120.0f); // normal now: anchored left
+    QCOMPARE(form().Barre(1).Width(), 0.0f);
+    form().Timer1().timeout({}); // 111
+    QCOMPARE(form().Barre(1).Width(), 181.35f);
+}
+
+void FeedTest::timerIsPreciseAndFollowsTheSlider()
+{
+    click(form().Depart()(0));
+    QCOMPARE(form().Timer1().timerType(), Qt::PreciseTimer);
+    QCOMPARE(form().Timer1().interval(), 500);
+    form().Slider1().setFocus();
+    QTest::keyClick(&form().Slider1(), Qt::Key_Home);
+    QVERIFY(form().Timer1().isActive());
+    QCOMPARE(form().Timer1().interval(), 20);
+    QCOMPARE(form().PasEnMs().text(), QStringLiteral(" Pas de 20 mS"));
+}
+
+void FeedTest::gaugeLimitsShowAMessageAndDrawNothing_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("value equal to two equal bounds") << "90" << "90" << "90" << "Bornes égales : valeur non affichable";
+    QTest::newRow("range of 32768 units, lower end") << "0" << "-32768" << "-32768"
+                                                     << "Écart des bornes > 32767 : non affichable";
+    QTest::newRow("range of 32768 units, upper end") << "0" << "-32768" << "0"
+                                                     << "Écart des bornes > 32767 : non affichable";
+}
+
+void FeedTest::gaugeLimitsShowAMessageAndDrawNothing()
+{
+    sendTyped("150");
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, typed);
+    applyBounds(min, max);
+    form().Valeur().setText(typed);
+    click(&form().GoJallvo());
+    QFETCH(QString, message);
+    QVERIFY(form().VisuErreur().isVisible());
+    QCOMPARE(form().VisuErreur().text(), message);
+    QCOMPARE(form().Valeur().text(), typed);
+    QCOMPARE(form().BarrePourCent().text(), QStringLiteral("25%"));
+    QCOMPARE(form().Barre(1).Width(), 4533.75f);
+    QCOMPARE(form().Barre(1).Left(), 13721.25f);
+
+    // A sweep that meets the limit stays on it, repeating the message.
+    if (min == "90") {
+        click(form().Depart()(0));
+        for (int i = 0; i < 3; ++i)
+            form().Timer1().timeout({});
+        QCOMPARE(form().ValeurBalayage, 90);
+        QCOMPARE(form().VisuErreur().text(), message);
+    }
+}
+
+void FeedTest::typedValueBeyond32BitsIsNotSent()
+{
+    const char* const texts[] = { "2147483648", "-2147483649", "1e400", "&H80000000", "99999999999999999999" };
+    sendTyped("150");
+    for (const char* text : texts) {
+        form().Valeur().setText(text);
+        click(&form().GoJallvo());
+        QVERIFY2(form().VisuErreur().isVisible(), text);
+        QCOMPARE(form().VisuErreur().text(), QStringLiteral("Valeur hors de -2147483648..2147483647"));
+        QCOMPARE(form().Valeur().text(), QString(text));
+        QCOMPARE(form().BarrePourCent().text(), QStringLiteral("25%"));
+        QCOMPARE(form().ValeurBalayage, 0);
+    }
+    form().Valeur().setText("2147483647");
+    click(&form().GoJallvo());
+    QCOMPARE(form().VisuErreur().text(), QStringLiteral("Supérieur à 300"));
+}
+
+void FeedTest::tickRepaintsOnlyTheGauge()
+{
+    click(form().Depart()(0));
+    for (int i = 0; i < 20; ++i)
+        form().Timer1().timeout({});
+    QTest::qWait(50); // let the first full paint go by
+
+    struct PaintSpy : QObject {
+        QRegion painted;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                auto* widget = static_cast<QWidget*>(watched);
+                const QRegion region = static_cast<QPaintEvent*>(event)->region();
+                painted += region.translated(widget->mapTo(widget->window(), QPoint()));
+            }
+            return false;
+        }
+    } spy;
+    const QList<QWidget*> widgets = form().findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        w->installEventFilter(&spy);
+    form().installEventFilter(&spy);
+
+    form().Timer1().timeout({});
+    QTest::qWait(50);
+    QVERIFY(!spy.painted.isEmpty());
+    // Besides the value box, which shows each value, only the outline's band
+    // (with the percentage label inside it) is painted, and only near the fill's end.
+    const QRegion gauge = spy.painted - form().Valeur().geometry();
+    const QRect gaugeBand(0, 240 / 15 - 1, form().width(), 495 / 15 + 3);
+    QVERIFY(gaugeBand.contains(gauge.boundingRect()));
+    QVERIFY(gauge.boundingRect().width() < form().width() / 2);
+}
+
+void FeedTest::gaugeAnnouncesTheValueDrawn()
+{
+    auto* value = QAccessible::queryAccessibleInterface(&form().gauge())->valueInterface();
+    QVERIFY(!value->currentValue().isValid()); // nothing drawn yet
+    sendTyped("150");
+    QCOMPARE(value->currentValue().toInt(), 150);
+    QCOMPARE(value->minimumValue().toInt(), 100);
+    QCOMPARE(value->maximumValue().toInt(), 300);
+    sendTyped("301");
+    QCOMPARE(value->currentValue().toInt(), 150); // out of range draws nothing
+}
+
+QTEST_MAIN(FeedTest)
+#include "feed_test.moc"

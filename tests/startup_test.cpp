@@ -1,0 +1,251 @@
+#include "bench_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+#include <functional>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        bench = openBench();
+        QVERIFY(bench);
+    }
+    void cleanup() { bench.reset(); }
+
+    void controlsAreAtTheirDesignGeometry();
+    void controlsHaveTheirDesignTextsAndStates();
+    void fillBarIsAnEmptyGreenCopyOfTheOutline();
+    void percentageLabelIsCentredFromItsReadBackHeight();
+    void scaleAndPeriodAreSet();
+    void windowHasItsCaptionSizeAndFocus();
+    void tabVisitsTheFocusableControlsInOrder();
+    void movingTheSliderSetsThePeriod();
+    void everyControlIsExposedToAssistiveTechnology();
+
+private:
+    std::unique_ptr<BenchWindow> bench;
+};
+
+void StartupTest::controlsAreAtTheirDesignGeometry()
+{
+    const Form1& f = bench->form;
+    const struct {
+        const char* name;
+        TwipsRect actual;
+        TwipsRect expected;
+    } rows[] = {
+        { "Barre(0)", f.Barre(0).twips(), { 120, 240, 18135, 495 } },
+        { "Depart(0)", f.Depart()(0)->twips(), { 120, 1320, 1455, 615 } },
+        { "Depart(1)", f.Depart()(1)->twips(), { 1800, 1320, 1455, 615 } },
+        { "Valeur", f.Valeur().twips(), { 3360, 1320, 975, 615 } },
+        { "GoJallvo", f.GoJallvo().twips(), { 4560, 1320, 1215, 615 } },
+        { "PasEnMs", f.PasEnMs().twips(), { 120, 1920, 1425, 255 } },
+        { "VisuErreur", f.VisuErreur().twips(), { 2040, 2040, 4095, 375 } },
+        { "Slider1", f.Slider1().twips(), { 120, 2400, 10215, 675 } },
+        { "MinMaxFrame", f.MinMaxFrame().twips(), { 6840, 1080, 2175, 1215 } },
+        { "MinMax(1)", f.MinMax()(1)->twips(), { 120, 240, 1095, 375 } },
+        { "MinMax(0)", f.MinMax()(0)->twips(), { 120, 720, 1095, 375 } },
+        { "MinMaxGO", f.MinMaxGO().twips(), { 1440, 480, 495, 495 } },
+        { "Frame1", f.Frame1().twips(), { 9120, 1080, 2175, 1215 } },
+        { "Couleur(0)", f.Couleur()(0)->twips(), { 120, 360, 1575, 255 } },
+        { "Couleur(1)", f.Couleur()(1)->twips(), { 120, 600, 1575, 255 } },
+        { "Couleur(2)", f.Couleur()(2)->twips(), { 120, 840, 1575, 255 } },
+        { "Picture1", f.Picture1().twips(), { 11760, 1200, 1575, 1575 } },
+    };
+    for (const auto& row : rows)
+        QVERIFY2(sameTwips(row.actual, row.expected), row.name + QByteArray(": ") + describe(row.actual));
+
+    // Controls inside a frame sit in the frame's client area.
+    QCOMPARE(f.MinMax()(0)->parentWidget(), &f.MinMaxFrame());
+    QCOMPARE(f.Couleur()(2)->parentWidget(), &f.Frame1());
+    // At 96 dpi a pixel is 15 twips.
+    QCOMPARE(f.logicalDpiX(), 96);
+    QCOMPARE(f.Depart()(1)->geometry(), QRect(120, 88, 97, 41));
+}
+
+void StartupTest::controlsHaveTheirDesignTextsAndStates()
+{
+    const Form1& f = bench->form;
+    const struct {
+        const char* name;
+        QWidget* control;
+        QString text;
+        QString tip;
+        bool visible;
+        bool enabled;
+    } rows[] = {
+        { "Depart(0)", f.Depart()(0), "Départ Auto", "Lacement d'un balayage automatique", true, true },
+        { "Depart(1)", f.Depart()(1), "Manuel", "", true, true },
+        { "Valeur", &f.Valeur(), "0", "Valeur a afficher dans le Jalvo", true, false },
+        { "GoJallvo", &f.GoJallvo(), "Go Jallvo", "Envoi de la valeur au Jalvo", false, true },
+        { "PasEnMs", &f.PasEnMs(), " Pas de 500 mS", "", false, true },
+        { "VisuErreur", &f.VisuErreur(), "Label1", "", false, true },
+        { "Slider1", &f.Slider1(), "", "Pas en ms  en automatique", false, true },
+        { "MinMaxFrame", &f.MinMaxFrame(), "Min Max de l'entrée", "Modification des MIN et Max d'entrée", true, true },
+        { "MinMax(1)", f.MinMax()(1), "100", "Valeur MAX de l'entrée", true, true },
+        { "MinMax(0)", f.MinMax()(0), "300", "Valeur MIN de l'entrée", true, true },
+        { "MinMaxGO", &f.MinMaxGO(), "GO", "Prendre en compte les nouvelles limites", true, true },
+        { "Frame1", &f.Frame1(), "Couleur du Jalvo", "Choix de la couleur", true, true },
+        { "Couleur(0)", f.Couleur()(0), "Vert", "", true, true },
+        { "Couleur(1)", f.Couleur()(1), "Rouge", "", true, true },
+        { "Couleur(2)", f.Couleur()(2), "Bleu", "", true, true },
+    };
+    for (const auto& row : rows) {
+        const QByteArray name(row.name);
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(row.control))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(row.control))
+            text = label->text();
+        else if (auto* box = qobject_cast<QLineEdit*>(row.control))
+            text = box->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(row.control))
+            text = frame->title();
+        QVERIFY2(text == row.text, name + ": " + text.toUtf8());
+        QVERIFY2(row.control->toolTip() == row.tip, name + ": " + row.control->toolTip().toUtf8());
+        QVERIFY2(row.control->isVisible() == row.visible, name);
+        QVERIFY2(row.control->isEnabled() == row.enabled, name);
+    }
+    QVERIFY(f.Couleur()(0)->isChecked());
+    QVERIFY(!f.Couleur()(1)->isChecked() && !f.Couleur()(2)->isChecked());
+    QCOMPARE(f.VisuErreur().palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(f.PasEnMs().frameShape(), QFrame::Box);
+    QCOMPARE(f.Picture1().pixmap().size(), QSize(99, 97));
+    // Only the window is light grey: the labels keep the face colour.
+    QVERIFY(f.BarrePourCent().autoFillBackground());
+    QCOMPARE(f.BarrePourCent().palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    QVERIFY(f.BarrePourCent().palette().color(QPalette::Window) != QColor(224, 224, 224));
+    QCOMPARE(bench->form.grab().toImage().pixelColor(4, f.height() - 4), QColor(224, 224, 224));
+}
+
+void StartupTest::fillBarIsAnEmptyGreenCopyOfTheOutline()
+{
+    const Shape& outline = bench->form.Barre(0);
+    const Shape& fill = bench->form.Barre(1);
+    QVERIFY(fill.isVisible());
+    QCOMPARE(fill.Left(), outline.Left());
+    QCOMPARE(fill.Top(), outline.Top());
+    QCOMPARE(fill.Height(), outline.Height());
+    QCOMPARE(fill.Width(), 0.0f);
+    QCOMPARE(fill.BackColor(), QColor(0, 255, 0));
+    QCOMPARE(fill.backStyle(), Shape::BackStyle::Opaque);
+    QCOMPARE(outline.backStyle(), Shape::BackStyle::Transparent);
+}
+
+void StartupTest::percentageLabelIsCentredFromItsReadBackHeight()
+{
+    const Label& label = bench->form.BarrePourCent();
+    QCOMPARE(label.text(), QStringLiteral("0%"));
+    QVERIFY(label.isVisible());
+    QVERIFY(label.font().bold());
+    QCOMPARE(label.Left(), 8987.5f);
+    // Auto-size fits the caption's height, whatever the font: not the 247.5 set before it.
+    QCOMPARE(label.Height(), toTwips(label.sizeHint().height(), pixelsPerTwip(&label)));
+    QVERIFY(label.Height() != 247.5f);
+    QCOMPARE(label.Top(), static_cast<float>((495.0 - label.Height()) / 2 + 240));
+}
+
+void StartupTest::scaleAndPeriodAreSet()
+{
+    Form1& f = bench->form;
+    QCOMPARE(f.scale.ValeurMin, std::int16_t(300));
+    QCOMPARE(f.scale.ValeurMax, std::int16_t(100));
+    QCOMPARE(f.scale.ValueBarreCoef.count(), std::int64_t(906750));
+    QCOMPARE(f.ValeurBalayage, 0);
+    QCOMPARE(f.Slider1().Value(), 500);
+    QCOMPARE(f.Slider1().minimum(), 20);
+    QCOMPARE(f.Slider1().maximum(), 1000);
+    QCOMPARE(f.Slider1().singleStep(), 10);
+    QCOMPARE(f.Slider1().pageStep(), 50);
+    QCOMPARE(f.Slider1().orientation(), Qt::Horizontal);
+    QCOMPARE(f.Timer1().interval(), 500);
+    QVERIFY(!f.Timer1().isActive());
+    QCOMPARE(f.Timer1().timerType(), Qt::PreciseTimer);
+}
+
+void StartupTest::windowHasItsCaptionSizeAndFocus()
+{
+    Form1& f = bench->form;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
+    QCOMPARE(f.size(), QSize(1238, 227)); // 18570 x 3405 twips
+    QVERIFY(!f.windowIcon().isNull());
+    QCOMPARE(QApplication::focusWidget(), f.Depart()(0));
+    // Resizing moves nothing.
+    f.resize(1600, 400);
+    QTest::qWait(0);
+    QCOMPARE(f.Depart()(1)->geometry(), QRect(120, 88, 97, 41));
+}
+
+void StartupTest::tabVisitsTheFocusableControlsInOrder()
+{
+    Form1& f = bench->form;
+    bench->feed.Depart_Click(1); // manual: Valeur and GoJallvo take focus too
+    f.Depart()(0)->setFocus();
+    QWidget* const expected[] = { f.Depart()(1), &f.Valeur(), &f.GoJallvo(), f.Couleur()(0), f.MinMax()(0),
+        f.MinMax()(1), &f.MinMaxGO(), f.Depart()(0) };
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void StartupTest::movingTheSliderSetsThePeriod()
+{
+    Form1& f = bench->form;
+    bench->feed.Depart_Click(0);
+    f.Slider1().setFocus();
+    QTest::keyClick(&f.Slider1(), Qt::Key_Home);
+    QCOMPARE(f.Slider1().Value(), 20);
+    QCOMPARE(f.PasEnMs().text(), QStringLiteral(" Pas de 20 mS"));
+    QCOMPARE(f.Timer1().interval(), 20);
+    QTest::keyClick(&f.Slider1(), Qt::Key_PageUp);
+    QCOMPARE(f.PasEnMs().text(), QStringLiteral(" Pas de 70 mS"));
+    QCOMPARE(f.Timer1().interval(), 70);
+}
+
+void StartupTest::everyControlIsExposedToAssistiveTechnology()
+{
+    Form1& f = bench->form;
+    const struct {
+        QWidget* control;
+        QAccessible::Role role;
+        QString name;
+        QString description;
+    } rows[] = {
+        { f.Depart()(0), QAccessible::Button, "Départ Auto", "Lacement d'un balayage automatique" },
+        { f.Depart()(1), QAccessible::Button, "Manuel", "" },
+        { &f.MinMaxGO(), QAccessible::Button, "GO", "Prendre en compte les nouvelles limites" },
+        { f.Couleur()(1), QAccessible::RadioButton, "Rouge", "" },
+        { &f.BarrePourCent(), QAccessible::StaticText, "0%", "" },
+        { &f.MinMaxFrame(), QAccessible::Grouping, "Min Max de l'entrée", "Modification des MIN et Max d'entrée" },
+        { f.MinMax()(0), QAccessible::EditableText, "", "Valeur MIN de l'entrée" },
+        { &f.gauge(), QAccessible::ProgressBar, "Jalvo", "" },
+    };
+    for (const auto& row : rows) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(row.control);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), row.role);
+        if (!row.name.isEmpty())
+            QCOMPARE(accessible->text(QAccessible::Name), row.name);
+        QCOMPARE(accessible->text(QAccessible::Description), row.description);
+    }
+    auto* box = QAccessible::queryAccessibleInterface(f.MinMax()(0))->textInterface();
+    QVERIFY(box);
+    QCOMPARE(box->text(0, box->characterCount()), QStringLiteral("300"));
+    auto* slider = QAccessible::queryAccessibleInterface(&f.Slider1())->valueInterface();
+    QVERIFY(slider);
+    QCOMPARE(slider->currentValue().toInt(), 500);
+    QCOMPARE(slider->minimumValue().toInt(), 20);
+    QCOMPARE(slider->maximumValue().toInt(), 1000);
+    // The gauge covers the outline, not the window the canvas spans.
+    QAccessibleInterface* gauge = QAccessible::queryAccessibleInterface(&f.gauge());
+    QCOMPARE(gauge->rect().size(), QSize(1209, 33));
+    QVERIFY(gauge->valueInterface());
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
