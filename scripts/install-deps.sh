@@ -11,7 +11,7 @@ packages=(
   # a sans font that stands in for "MS Sans Serif"
   fonts-dejavu-core
   # screenshots and start-up measures under a real X server
-  xvfb xauth openbox imagemagick x11-utils
+  xvfb xauth openbox imagemagick x11-utils xdotool
   # launcher and metainfo validators, packaging
   desktop-file-utils appstream dpkg-dev file
 )

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Takes a screenshot of the bench under Xvfb with a window manager, after
+# optional xdotool steps on the window's client area.
+#   scripts/screenshot.sh OUT.png [BINARY] [STEP...]
+# A step is "click X Y" (client pixels), "type TEXT", "key KEYSYM" or
+# "wait SECONDS".
+set -euo pipefail
+out=$(realpath -m "$1")
+binary=$(realpath "${2:-build/jalvo-bench}")
+shift $(( $# >= 2 ? 2 : 1 ))
+steps=$(printf '%q ' "$@")
+
+xvfb-run -a -s "-screen 0 1320x330x24" bash -c "
+set -e
+openbox >/dev/null 2>&1 &
+sleep 1
+'$binary' >/dev/null 2>&1 &
+app=\$!
+window=
+for _ in \$(seq 50); do window=\$(xdotool search --name 'Test Jalvo' 2>/dev/null | head -n 1) && [ -n \"\$window\" ] && break; sleep 0.1; done
+xdotool windowmove \$window 20 20
+sleep 1
+set -- $steps
+while [ \$# -gt 0 ]; do
+  case \$1 in
+    click) xdotool mousemove --window \$window \$2 \$3 click 1; shift 3 ;;
+    type) xdotool type --delay 50 \"\$2\"; shift 2 ;;
+    key) xdotool key \$2; shift 2 ;;
+    wait) sleep \$2; shift 2 ;;
+  esac
+  sleep 0.3
+done
+import -window root -crop 1280x290+0+0 '$out'
+kill \$app
+"
