@@ -17,16 +17,24 @@ void flushRepaints()
     QCoreApplication::processEvents();
 }
 
+// Shown and past its first activation, which sets the period to 500 ms.
+void showActive(QWidget& window)
+{
+    window.show();
+    while (!window.isActiveWindow())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    flushRepaints();
+}
+
 void BM_EnvoiValeurWithRepaint(benchmark::State& state)
 {
     Form1 form;
     form.Form_Load();
     ValueFeed feed(form);
-    form.show();
+    showActive(form);
     feed.Depart_Click(0);
     form.Timer1().stop(); // ticks come from the loop below
     form.ValeurBalayage = 100;
-    flushRepaints();
     for (auto _ : state) {
         if (form.ValeurBalayage > 300)
             form.ValeurBalayage = 100;
@@ -44,8 +52,7 @@ void BM_QProgressBarSetValueWithRepaint(benchmark::State& state)
     bar.setGeometry(8, 16, 1209, 33);
     bar.setRange(0, 200);
     window.resize(1238, 227);
-    window.show();
-    flushRepaints();
+    showActive(window);
     int value = 0;
     for (auto _ : state) {
         bar.setValue(value);
@@ -54,6 +61,26 @@ void BM_QProgressBarSetValueWithRepaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_QProgressBarSetValueWithRepaint);
+
+// Wall-clock length of a sweep of 200 ticks with the slider at 20 ms: 4 s
+// when the timer keeps its period.
+void BM_SweepOf200TicksAt20ms(benchmark::State& state)
+{
+    Form1 form;
+    form.Form_Load();
+    ValueFeed feed(form);
+    showActive(form);
+    form.VisuDuPas(20);
+    for (auto _ : state) {
+        feed.Depart_Click(0);
+        form.ValeurBalayage = -32000; // stays below the range for the whole run
+        const int end = form.ValeurBalayage + 200;
+        while (form.ValeurBalayage < end)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        feed.Depart_Click(1);
+    }
+}
+BENCHMARK(BM_SweepOf200TicksAt20ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 

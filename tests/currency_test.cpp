@@ -105,7 +105,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CurrencyToSingle,
         // 16777217 lies halfway between two floats: the even mantissa wins.
         SingleCase { "tie_between_floats", 167772170000, 16777216.0f },
         SingleCase { "tie_between_floats_up", 167772190000, 16777220.0f },
-        SingleCase { "negative", -77721429, -7772.1431f }),
+        SingleCase { "negative", -77721429, -7772.1431f },
+        // Just off a midpoint between floats: a double quotient would round
+        // onto the midpoint, and then the wrong way.
+        SingleCase { "double_rounding_trap_up", 10995116933120001, 1099511758848.0f },
+        SingleCase { "double_rounding_trap_down", 10995118243839999, 1099511758848.0f },
+        SingleCase { "double_rounding_trap_negative", -10995119554560001, -1099512020992.0f }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FormatCase {
