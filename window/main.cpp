@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("jalvo-bench"));
-    QApplication::setDesktopFileName(QStringLiteral("jalvo-bench"));
+    QApplication::setDesktopFileName(QStringLiteral("fr.zorvane.JalvoBench"));
 
     Form1 form;
     if (!form.Form_Load())
