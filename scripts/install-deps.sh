@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+  cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
   # tests, fuzzing, benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   # a sans font that stands in for "MS Sans Serif"
