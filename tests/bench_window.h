@@ -29,6 +29,24 @@ inline std::unique_ptr<BenchWindow> openBench()
     return bench;
 }
 
+// A QtTest case with a freshly opened bench for every test function.
+class BenchTestCase : public QObject {
+    Q_OBJECT
+
+protected slots:
+    void init()
+    {
+        bench = openBench();
+        QVERIFY(bench);
+    }
+    void cleanup() { bench.reset(); }
+
+protected:
+    Form1& form() { return bench->form; }
+
+    std::unique_ptr<BenchWindow> bench;
+};
+
 inline bool sameTwips(const TwipsRect& a, const TwipsRect& b)
 {
     return a == b;

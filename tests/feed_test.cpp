@@ -16,17 +16,10 @@ struct Drawn {
 
 } // namespace
 
-class FeedTest : public QObject {
+class FeedTest : public BenchTestCase {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        bench = openBench();
-        QVERIFY(bench);
-    }
-    void cleanup() { bench.reset(); }
-
     void manualSendDrawsTheWorkedValues_data();
     void manualSendDrawsTheWorkedValues();
     void sweepRunsFromNinetyAndHaltsAboveTheRange();
@@ -44,7 +37,6 @@ private slots:
     void gaugeAnnouncesTheValueDrawn();
 
 private:
-    Form1& form() { return bench->form; }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void applyBounds(const QString& min, const QString& max)
     {
@@ -64,7 +56,6 @@ private:
             form().Barre(1).Left(), form().VisuErreur().isVisible(), form().VisuErreur().text() };
     }
 
-    std::unique_ptr<BenchWindow> bench;
 };
 
 void FeedTest::manualSendDrawsTheWorkedValues_data()

@@ -3,17 +3,15 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-class InputsTest : public QObject {
+class InputsTest : public BenchTestCase {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        bench = openBench();
-        QVERIFY(bench);
+        BenchTestCase::init();
         QTest::mouseClick(form().Depart()(1), Qt::LeftButton); // manual: the value box takes keys
     }
-    void cleanup() { bench.reset(); }
 
     void keyFilterKeepsDigitsMinusAndBackspace_data();
     void keyFilterKeepsDigitsMinusAndBackspace();
@@ -27,7 +25,6 @@ private slots:
     void colourOptionsRecolourTheCurrentFill();
 
 private:
-    Form1& form() { return bench->form; }
     TextBox* box(int index) const
     {
         TextBox* const boxes[] = { &bench->form.Valeur(), bench->form.MinMax()(0), bench->form.MinMax()(1) };
@@ -39,7 +36,6 @@ private:
         QTest::sendKeyEvent(QTest::Click, target, key, QString(QChar(code)), modifiers);
     }
 
-    std::unique_ptr<BenchWindow> bench;
 };
 
 void InputsTest::keyFilterKeepsDigitsMinusAndBackspace_data()

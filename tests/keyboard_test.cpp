@@ -5,17 +5,10 @@
 #include <QAccessible>
 #include <QApplication>
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public BenchTestCase {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        bench = openBench();
-        QVERIFY(bench);
-    }
-    void cleanup() { bench.reset(); }
-
     void manualSendWithoutTheMouse();
     void sweepAndColourWithoutTheMouse();
     void newBoundsWithoutTheMouse();
@@ -25,8 +18,6 @@ private:
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
-    Form1& form() { return bench->form; }
-    std::unique_ptr<BenchWindow> bench;
 };
 
 void KeyboardTest::manualSendWithoutTheMouse()

@@ -5,17 +5,10 @@
 
 #include <functional>
 
-class StartupTest : public QObject {
+class StartupTest : public BenchTestCase {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        bench = openBench();
-        QVERIFY(bench);
-    }
-    void cleanup() { bench.reset(); }
-
     void controlsAreAtTheirDesignGeometry();
     void controlsHaveTheirDesignTextsAndStates();
     void fillBarIsAnEmptyGreenCopyOfTheOutline();
@@ -26,8 +19,6 @@ private slots:
     void movingTheSliderSetsThePeriod();
     void everyControlIsExposedToAssistiveTechnology();
 
-private:
-    std::unique_ptr<BenchWindow> bench;
 };
 
 void StartupTest::controlsAreAtTheirDesignGeometry()
