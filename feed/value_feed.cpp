@@ -7,10 +7,7 @@
 
 namespace {
 
-QString decimal(std::int64_t value)
-{
-    return QString::fromStdString(decimalString(value));
-}
+QString decimal(std::int64_t value) { return QString::fromStdString(decimalString(value)); }
 
 } // namespace
 
@@ -79,10 +76,7 @@ void ValueFeed::startManual()
     m_form.Valeur().setEnabled(true);
 }
 
-void ValueFeed::Timer1_Timer()
-{
-    EnvoiValeur(m_form.ValeurBalayage, 1);
-}
+void ValueFeed::Timer1_Timer() { EnvoiValeur(m_form.ValeurBalayage, 1); }
 
 // A typed value that does not fit 32 bits is not sent: the box keeps the
 // text and the sweep its value.

@@ -11,10 +11,16 @@ public:
 
 class OverflowError : public ArithmeticError {
 public:
-    OverflowError() : ArithmeticError("overflow") {}
+    OverflowError()
+        : ArithmeticError("overflow")
+    {
+    }
 };
 
 class DivisionByZeroError : public ArithmeticError {
 public:
-    DivisionByZeroError() : ArithmeticError("division by zero") {}
+    DivisionByZeroError()
+        : ArithmeticError("division by zero")
+    {
+    }
 };

@@ -53,10 +53,7 @@ std::uint64_t magnitude(std::int64_t count)
 
 } // namespace
 
-Currency Currency::fromInteger(std::int32_t value)
-{
-    return Currency(static_cast<std::int64_t>(value) * scale);
-}
+Currency Currency::fromInteger(std::int32_t value) { return Currency(static_cast<std::int64_t>(value) * scale); }
 
 Currency Currency::fromDouble(double value)
 {
@@ -85,7 +82,7 @@ float Currency::toSingle() const
     const float first = static_cast<float>(exact / scale);
     float best = first;
     long double bestDistance = std::fabs(exact - static_cast<long double>(first) * scale);
-    for (const float candidate : {std::nextafter(first, -INFINITY), std::nextafter(first, INFINITY)}) {
+    for (const float candidate : { std::nextafter(first, -INFINITY), std::nextafter(first, INFINITY) }) {
         const long double distance = std::fabs(exact - static_cast<long double>(candidate) * scale);
         const bool evenMantissa = (std::bit_cast<std::uint32_t>(candidate) & 1u) == 0;
         if (distance < bestDistance || (distance == bestDistance && evenMantissa)) {
@@ -110,7 +107,4 @@ std::string Currency::toString() const
     return (m_count < 0 ? "-" : "") + std::to_string(absolute / scale) + "." + decimals;
 }
 
-void PrintTo(Currency value, std::ostream* os)
-{
-    *os << value.toString() << " (count " << value.count() << ")";
-}
+void PrintTo(Currency value, std::ostream* os) { *os << value.toString() << " (count " << value.count() << ")"; }

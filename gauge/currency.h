@@ -38,7 +38,10 @@ public:
     friend constexpr bool operator!=(Currency a, Currency b) { return a.m_count != b.m_count; }
 
 private:
-    constexpr explicit Currency(std::int64_t count) : m_count(count) {}
+    constexpr explicit Currency(std::int64_t count)
+        : m_count(count)
+    {
+    }
 
     std::int64_t m_count = 0;
 };

@@ -9,10 +9,7 @@
 
 namespace {
 
-bool isIgnoredBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n';
-}
+bool isIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 std::string withoutBlanks(std::string_view text)
 {
@@ -24,15 +21,9 @@ std::string withoutBlanks(std::string_view text)
     return kept;
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isExponentMarker(char c)
-{
-    return c == 'E' || c == 'e' || c == 'D' || c == 'd';
-}
+bool isExponentMarker(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 int digitValue(char c, int base)
 {

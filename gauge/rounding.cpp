@@ -16,17 +16,8 @@ std::int64_t roundToInt64(double value)
     return static_cast<std::int64_t>(whole);
 }
 
-std::int16_t roundToInt16(double value)
-{
-    return checked::narrow<std::int16_t>(roundToInt64(value));
-}
+std::int16_t roundToInt16(double value) { return checked::narrow<std::int16_t>(roundToInt64(value)); }
 
-std::int32_t roundToInt32(double value)
-{
-    return checked::narrow<std::int32_t>(roundToInt64(value));
-}
+std::int32_t roundToInt32(double value) { return checked::narrow<std::int32_t>(roundToInt64(value)); }
 
-std::string decimalString(std::int64_t value)
-{
-    return std::to_string(value);
-}
+std::string decimalString(std::int64_t value) { return std::to_string(value); }

@@ -47,13 +47,10 @@ protected:
     std::unique_ptr<BenchWindow> bench;
 };
 
-inline bool sameTwips(const TwipsRect& a, const TwipsRect& b)
-{
-    return a == b;
-}
+inline bool sameTwips(const TwipsRect& a, const TwipsRect& b) { return a == b; }
 
 inline QByteArray describe(const TwipsRect& r)
 {
-    return QByteArray::number(r.left) + ", " + QByteArray::number(r.top) + " " + QByteArray::number(r.width)
-        + " x " + QByteArray::number(r.height);
+    return QByteArray::number(r.left) + ", " + QByteArray::number(r.top) + " " + QByteArray::number(r.width) + " x "
+        + QByteArray::number(r.height);
 }

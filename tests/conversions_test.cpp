@@ -73,7 +73,8 @@ TEST_P(ReadNumber, ReadsTheNumericPrefix)
         EXPECT_DOUBLE_EQ(read, GetParam().number);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ReadNumber,
+INSTANTIATE_TEST_SUITE_P(Table,
+    ReadNumber,
     testing::Values(ReadCase { "empty", "", 0 },
         ReadCase { "leading_zeros", "007", 7 },
         ReadCase { "stops_at_second_minus", "12-3", 12 },
@@ -110,9 +111,20 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadNumber,
         ReadCase { "octal_stops_at_eight", "&O178", 15 },
         ReadCase { "hexadecimal_saturates", "&H" + std::string(40, 'F'), 18446744073709551615.0 },
         ReadCase { "ampersand_alone", "&", 0 },
-        ReadCase { "control_characters", std::string("\x01\x02" "5", 3), 0 },
-        ReadCase { "nul_inside", std::string("4\0" "2", 3), 4 },
-        ReadCase { "invalid_utf8", "\xff\xfe" "12", 0 },
+        ReadCase { "control_characters",
+            std::string("\x01\x02"
+                        "5",
+                3),
+            0 },
+        ReadCase { "nul_inside",
+            std::string("4\0"
+                        "2",
+                3),
+            4 },
+        ReadCase { "invalid_utf8",
+            "\xff\xfe"
+            "12",
+            0 },
         ReadCase { "five_thousand_digits", std::string(5000, '9'), INFINITY },
         ReadCase { "ten_thousand_zeros_then_one", std::string(10000, '0') + "1", 1 }),
     [](const auto& info) { return std::string(info.param.name); });

@@ -29,7 +29,8 @@ TEST_P(CurrencyFromDouble, RoundsTiesToEvenOrOverflows)
         EXPECT_THROW(Currency::fromDouble(c.value), OverflowError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurrencyFromDouble,
+INSTANTIATE_TEST_SUITE_P(Table,
+    CurrencyFromDouble,
     testing::Values(FromDoubleCase { "coefficient", 90.675, 906750 },
         FromDoubleCase { "below_tie_in_binary", 2.00005, 20000 },
         FromDoubleCase { "above_tie_in_binary", 2.00015, 20002 },
@@ -65,7 +66,8 @@ TEST_P(CurrencyProduct, IsExactThenRoundedToEven)
         EXPECT_THROW(a * b, OverflowError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurrencyProduct,
+INSTANTIATE_TEST_SUITE_P(Table,
+    CurrencyProduct,
     testing::Values(ProductCase { "three_sevenths_fill", 30000, 25907143, 77721429 },
         ProductCase { "full_span", 2000000, 906750, 181350000 },
         ProductCase { "bounds_0_7_full", 70000, 25907143, 181350001 },
@@ -97,7 +99,8 @@ TEST_P(CurrencyToSingle, IsTheNearestFloat)
     EXPECT_EQ(Currency::fromCount(GetParam().count).toSingle(), GetParam().single);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurrencyToSingle,
+INSTANTIATE_TEST_SUITE_P(Table,
+    CurrencyToSingle,
     testing::Values(SingleCase { "fill_of_three_sevenths", 77721429, 7772.1431f },
         SingleCase { "coefficient", 906750, 90.675f },
         SingleCase { "full_outline_plus_rounding", 181350001, 18135.0001f },
@@ -126,7 +129,8 @@ TEST_P(CurrencyFormat, RoundsTiesAwayFromZero)
     EXPECT_EQ(Currency::fromCount(GetParam().count).formatWhole(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CurrencyFormat,
+INSTANTIATE_TEST_SUITE_P(Table,
+    CurrencyFormat,
     testing::Values(FormatCase { "zero", 0, "0" },
         FormatCase { "half", 5000, "1" },
         FormatCase { "one_and_a_half", 15000, "2" },

@@ -52,10 +52,13 @@ private:
     }
     Drawn shown()
     {
-        return { form().Valeur().text(), form().BarrePourCent().text(), form().Barre(1).Width(),
-            form().Barre(1).Left(), form().VisuErreur().isVisible(), form().VisuErreur().text() };
+        return { form().Valeur().text(),
+            form().BarrePourCent().text(),
+            form().Barre(1).Width(),
+            form().Barre(1).Left(),
+            form().VisuErreur().isVisible(),
+            form().VisuErreur().text() };
     }
-
 };
 
 void FeedTest::manualSendDrawsTheWorkedValues_data()
@@ -85,19 +88,48 @@ void FeedTest::manualSendDrawsTheWorkedValues_data()
         { "301", "0%", 0, 120, "Supérieur à 300" },
     };
     for (const auto& w : worked) {
-        QTest::addRow("inverted, %s", w.typed) << "300" << "100" << w.typed << w.typed << w.caption << w.width
-                                               << w.invertedLeft << w.message;
+        QTest::addRow("inverted, %s", w.typed)
+            << "300"
+            << "100" << w.typed << w.typed << w.caption << w.width << w.invertedLeft << w.message;
         QTest::addRow("normal, %s", w.typed)
-            << "100" << "300" << w.typed << w.typed << w.caption << w.width << 120.0f << w.message;
+            << "100"
+            << "300" << w.typed << w.typed << w.caption << w.width << 120.0f << w.message;
     }
-    QTest::newRow("read as typed: 007") << "300" << "100" << "007" << "7" << "0%" << 0.0f << 120.0f << "Inférieur à 100";
-    QTest::newRow("read as typed: 12-3") << "0" << "100" << "12-3" << "12" << "12%" << 2176.2f << 120.0f << "";
-    QTest::newRow("read as typed: lone minus") << "0" << "100" << "-" << "0" << "0%" << 0.0f << 120.0f << "";
-    QTest::newRow("0..30001, 150") << "0" << "30001" << "150" << "150" << "1%" << 90.675f << 120.0f << "";
-    QTest::newRow("0..7, 3") << "0" << "7" << "3" << "3" << "43%" << 7772.1431f << 120.0f << "";
-    QTest::newRow("0..7, 7") << "0" << "7" << "7" << "7" << "100%" << 18135.0001f << 120.0f << "";
-    QTest::newRow("negative bounds") << "-50" << "-150" << "-160" << "-160" << "0%" << 0.0f << 120.0f
-                                     << "Inférieur à -150";
+    QTest::newRow("read as typed: 007") << "300"
+                                        << "100"
+                                        << "007"
+                                        << "7"
+                                        << "0%" << 0.0f << 120.0f << "Inférieur à 100";
+    QTest::newRow("read as typed: 12-3") << "0"
+                                         << "100"
+                                         << "12-3"
+                                         << "12"
+                                         << "12%" << 2176.2f << 120.0f << "";
+    QTest::newRow("read as typed: lone minus") << "0"
+                                               << "100"
+                                               << "-"
+                                               << "0"
+                                               << "0%" << 0.0f << 120.0f << "";
+    QTest::newRow("0..30001, 150") << "0"
+                                   << "30001"
+                                   << "150"
+                                   << "150"
+                                   << "1%" << 90.675f << 120.0f << "";
+    QTest::newRow("0..7, 3") << "0"
+                             << "7"
+                             << "3"
+                             << "3"
+                             << "43%" << 7772.1431f << 120.0f << "";
+    QTest::newRow("0..7, 7") << "0"
+                             << "7"
+                             << "7"
+                             << "7"
+                             << "100%" << 18135.0001f << 120.0f << "";
+    QTest::newRow("negative bounds") << "-50"
+                                     << "-150"
+                                     << "-160"
+                                     << "-160"
+                                     << "0%" << 0.0f << 120.0f << "Inférieur à -150";
 }
 
 void FeedTest::manualSendDrawsTheWorkedValues()
@@ -159,7 +191,8 @@ void FeedTest::sweepRunsFromNinetyAndHaltsAboveTheRange()
         const Drawn d = shown();
         QCOMPARE(d.box, QString::number(value));
         QVERIFY(!d.error);
-        QCOMPARE(d.caption, QString::fromStdString(Currency::fromDouble((value - 100) * 100 / 200.0).formatWhole()) + "%");
+        QCOMPARE(
+            d.caption, QString::fromStdString(Currency::fromDouble((value - 100) * 100 / 200.0).formatWhole()) + "%");
         QCOMPARE(d.width, (Currency::fromInteger(value - 100) * Currency::fromCount(906750)).toSingle());
         QVERIFY(qAbs(double(d.left) + d.width - 18255.0) < 0.002); // up to the single rounding
     }
@@ -189,9 +222,15 @@ void FeedTest::sweepStartsWhereTheBoundsPutNinety_data()
     QTest::addColumn<int>("sweepValue");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("message");
-    QTest::newRow("90 above 0..50") << "0" << "50" << 5 << 90 << "0%" << "Supérieur à 50";
-    QTest::newRow("90 inside 0..100, first tick") << "0" << "100" << 1 << 91 << "90%" << "";
-    QTest::newRow("90 inside 0..100, halted") << "0" << "100" << 20 << 101 << "100%" << "Supérieur à 100";
+    QTest::newRow("90 above 0..50") << "0"
+                                    << "50" << 5 << 90 << "0%"
+                                    << "Supérieur à 50";
+    QTest::newRow("90 inside 0..100, first tick") << "0"
+                                                  << "100" << 1 << 91 << "90%"
+                                                  << "";
+    QTest::newRow("90 inside 0..100, halted") << "0"
+                                              << "100" << 20 << 101 << "100%"
+                                              << "Supérieur à 100";
 }
 
 void FeedTest::sweepStartsWhereTheBoundsPutNinety()
@@ -219,8 +258,12 @@ void FeedTest::switchingToManualShowsTheSweepValue_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("message");
-    QTest::newRow("while advancing, after 150") << 61 << "151" << "26%" << "";
-    QTest::newRow("after halting at 301") << 250 << "301" << "100%" << "Supérieur à 300";
+    QTest::newRow("while advancing, after 150") << 61 << "151"
+                                                << "26%"
+                                                << "";
+    QTest::newRow("after halting at 301") << 250 << "301"
+                                          << "100%"
+                                          << "Supérieur à 300";
 }
 
 void FeedTest::switchingToManualShowsTheSweepValue()
@@ -294,10 +337,17 @@ void FeedTest::gaugeLimitsShowAMessageAndDrawNothing_data()
     QTest::addColumn<QString>("max");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("value equal to two equal bounds") << "90" << "90" << "90" << "Bornes égales : valeur non affichable";
-    QTest::newRow("range of 32768 units, lower end") << "0" << "-32768" << "-32768"
+    QTest::newRow("value equal to two equal bounds") << "90"
+                                                     << "90"
+                                                     << "90"
+                                                     << "Bornes égales : valeur non affichable";
+    QTest::newRow("range of 32768 units, lower end") << "0"
+                                                     << "-32768"
+                                                     << "-32768"
                                                      << "Écart des bornes > 32767 : non affichable";
-    QTest::newRow("range of 32768 units, upper end") << "0" << "-32768" << "0"
+    QTest::newRow("range of 32768 units, upper end") << "0"
+                                                     << "-32768"
+                                                     << "0"
                                                      << "Écart des bornes > 32767 : non affichable";
 }
 

@@ -26,7 +26,8 @@ TEST_P(Coefficient, IsRecomputedOrLeftUntouched)
     EXPECT_EQ(scale.ValeurMax, c.max);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Coefficient,
+INSTANTIATE_TEST_SUITE_P(Table,
+    Coefficient,
     testing::Values(CoefficientCase { "start_up_inverted", 300, 100, 18135, true, 906750 },
         CoefficientCase { "start_up_normal", 100, 300, 18135, true, 906750 },
         CoefficientCase { "across_zero", -100, 100, 18135, true, 906750 },

@@ -35,7 +35,6 @@ private:
     {
         QTest::sendKeyEvent(QTest::Click, target, key, QString(QChar(code)), modifiers);
     }
-
 };
 
 void InputsTest::keyFilterKeepsDigitsMinusAndBackspace_data()
@@ -52,7 +51,10 @@ void InputsTest::keyFilterKeepsDigitsMinusAndBackspace_data()
         { "letters dropped", "1a2B3z", "123" },
         { "decimal point dropped", "4.5", "45" },
         { "blank dropped", "1 2", "12" },
-        { "accented letters dropped", "\xc3\xa9" "9\xc3\xa0", "9" },
+        { "accented letters dropped",
+            "\xc3\xa9"
+            "9\xc3\xa0",
+            "9" },
         { "other symbols dropped", "+1/2*3,4:5", "12345" },
         { "minus anywhere, any number of times", "-1-2--", "-1-2--" },
         { "backspace erases", "123\b\b4", "14" },
@@ -145,14 +147,22 @@ void InputsTest::goStoresBothBoundsAndTheCoefficient_data()
     QTest::addColumn<int>("storedMax");
     QTest::addColumn<qint64>("coefficient");
     QTest::addColumn<bool>("inverted");
-    QTest::newRow("0..50") << "0" << "50" << 0 << 50 << qint64(3627000) << false;
-    QTest::newRow("equal bounds keep the coefficient") << "5" << "5" << 5 << 5 << qint64(906750) << false;
-    QTest::newRow("1 then minus reads 1, empty reads 0") << "1-" << "" << 1 << 0 << qint64(181350000) << true;
-    QTest::newRow("refused difference keeps the coefficient") << "-32768" << "1" << -32768 << 1 << qint64(906750) << false;
-    QTest::newRow("difference -32768 accepted") << "0" << "-32768" << 0 << -32768 << qint64(5534) << true;
-    QTest::newRow("limits just inside") << "-32768" << "-1" << -32768 << -1 << qint64(5535) << false;
-    QTest::newRow("hexadecimal that fits") << "&H7FFF" << "32766" << 32767 << 32766 << qint64(181350000) << true;
-    QTest::newRow("blanks and exponent") << "  - 4 0" << "1D2" << -40 << 100 << qint64(1295357) << false;
+    QTest::newRow("0..50") << "0"
+                           << "50" << 0 << 50 << qint64(3627000) << false;
+    QTest::newRow("equal bounds keep the coefficient") << "5"
+                                                       << "5" << 5 << 5 << qint64(906750) << false;
+    QTest::newRow("1 then minus reads 1, empty reads 0") << "1-"
+                                                         << "" << 1 << 0 << qint64(181350000) << true;
+    QTest::newRow("refused difference keeps the coefficient") << "-32768"
+                                                              << "1" << -32768 << 1 << qint64(906750) << false;
+    QTest::newRow("difference -32768 accepted") << "0"
+                                                << "-32768" << 0 << -32768 << qint64(5534) << true;
+    QTest::newRow("limits just inside") << "-32768"
+                                        << "-1" << -32768 << -1 << qint64(5535) << false;
+    QTest::newRow("hexadecimal that fits") << "&H7FFF"
+                                           << "32766" << 32767 << 32766 << qint64(181350000) << true;
+    QTest::newRow("blanks and exponent") << "  - 4 0"
+                                         << "1D2" << -40 << 100 << qint64(1295357) << false;
 }
 
 void InputsTest::goStoresBothBoundsAndTheCoefficient()
@@ -181,13 +191,26 @@ void InputsTest::boundThatDoesNotFitStoresNothing_data()
     QTest::addColumn<QString>("min");
     QTest::addColumn<QString>("max");
     QTest::addColumn<QString>("message");
-    QTest::newRow("MIN too big") << "40000" << "50" << "MIN hors de -32768..32767";
-    QTest::newRow("MAX too small") << "0" << "-32769" << "MAX hors de -32768..32767";
-    QTest::newRow("MAX just past, MIN stored first in the original") << "10" << "32768" << "MAX hors de -32768..32767";
-    QTest::newRow("both: MIN named") << "1e400" << "99999" << "MIN hors de -32768..32767";
-    QTest::newRow("four hex digits are not negative") << "0" << "&HFFFF" << "MAX hors de -32768..32767";
-    QTest::newRow("octal past 16 bits") << "&O177777" << "0" << "MIN hors de -32768..32767";
-    QTest::newRow("5000 digits") << QString(5000, '9') << "0" << "MIN hors de -32768..32767";
+    QTest::newRow("MIN too big") << "40000"
+                                 << "50"
+                                 << "MIN hors de -32768..32767";
+    QTest::newRow("MAX too small") << "0"
+                                   << "-32769"
+                                   << "MAX hors de -32768..32767";
+    QTest::newRow("MAX just past, MIN stored first in the original") << "10"
+                                                                     << "32768"
+                                                                     << "MAX hors de -32768..32767";
+    QTest::newRow("both: MIN named") << "1e400"
+                                     << "99999"
+                                     << "MIN hors de -32768..32767";
+    QTest::newRow("four hex digits are not negative") << "0"
+                                                      << "&HFFFF"
+                                                      << "MAX hors de -32768..32767";
+    QTest::newRow("octal past 16 bits") << "&O177777"
+                                        << "0"
+                                        << "MIN hors de -32768..32767";
+    QTest::newRow("5000 digits") << QString(5000, '9') << "0"
+                                 << "MIN hors de -32768..32767";
 }
 
 void InputsTest::boundThatDoesNotFitStoresNothing()

@@ -104,7 +104,10 @@ private:
     void pasteText();
     void setValueBox();
 
-    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
+    void click(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
     int pick(int bound) { return int(random.bounded(bound)); }
     QString randomText();
     QString randomNumber();
@@ -164,17 +167,27 @@ void MonkeyTest::randomOperatorKeepsTheBenchConsistent()
 void MonkeyTest::act()
 {
     switch (pick(12)) {
-    case 0: return clickDepart(0);
-    case 1: return clickDepart(1);
+    case 0:
+        return clickDepart(0);
+    case 1:
+        return clickDepart(1);
     case 2:
-    case 3: return tick();
-    case 4: return clickGoJallvo();
-    case 5: return clickGo();
-    case 6: return clickColour();
-    case 7: return moveSlider();
-    case 8: return typeKeys();
-    case 9: return pasteText();
-    default: return setValueBox();
+    case 3:
+        return tick();
+    case 4:
+        return clickGoJallvo();
+    case 5:
+        return clickGo();
+    case 6:
+        return clickColour();
+    case 7:
+        return moveSlider();
+    case 8:
+        return typeKeys();
+    case 9:
+        return pasteText();
+    default:
+        return setValueBox();
     }
 }
 
@@ -273,7 +286,11 @@ void MonkeyTest::typeKeys()
             QTest::keyClick(box, Qt::Key_Backspace);
             continue;
         }
-        const Qt::Key key = c == '\r' ? Qt::Key_Return : c == '\x16' ? Qt::Key_V : c == '\x03' ? Qt::Key_C : c == '\x18' ? Qt::Key_X : Qt::Key_unknown;
+        const Qt::Key key = c == '\r' ? Qt::Key_Return
+            : c == '\x16'             ? Qt::Key_V
+            : c == '\x03'             ? Qt::Key_C
+            : c == '\x18'             ? Qt::Key_X
+                                      : Qt::Key_unknown;
         const Qt::KeyboardModifiers modifiers = c.unicode() < 32 && c != '\r' ? Qt::ControlModifier : Qt::NoModifier;
         QTest::sendKeyEvent(QTest::Click, box, key, QString(c), modifiers);
         const bool passes = c.isDigit() || c == '-';
@@ -312,18 +329,48 @@ TextBox* MonkeyTest::randomEnabledBox()
 QString MonkeyTest::randomNumber()
 {
     switch (pick(6)) {
-    case 0: return QString::number(int(random.bounded(-32768, 32768)));
-    case 1: return QString::number(qint64(random.generate64() >> pick(64)) * (pick(2) ? 1 : -1));
-    case 2: return randomText();
-    default: return QString::number(int(random.bounded(-150, 450)));
+    case 0:
+        return QString::number(int(random.bounded(-32768, 32768)));
+    case 1:
+        return QString::number(qint64(random.generate64() >> pick(64)) * (pick(2) ? 1 : -1));
+    case 2:
+        return randomText();
+    default:
+        return QString::number(int(random.bounded(-150, 450)));
     }
 }
 
 QString MonkeyTest::randomText()
 {
-    static const QStringList nasty = { "", "-", "--5", "&H8000", "&O177777", "&HFFFF", "&H7FFF", "1D4", "  - 4 0",
-        "1e400", "-1e400", "1e-400", QString(5000, '9'), "32767", "-32768", "32768", "-32769", "2147483647",
-        "-2147483648", "2147483648", "2.5", "3.5", "12-3", "007", "\t9\n9", "&H", ".", "1e", "0x10" };
+    static const QStringList nasty = { "",
+        "-",
+        "--5",
+        "&H8000",
+        "&O177777",
+        "&HFFFF",
+        "&H7FFF",
+        "1D4",
+        "  - 4 0",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        QString(5000, '9'),
+        "32767",
+        "-32768",
+        "32768",
+        "-32769",
+        "2147483647",
+        "-2147483648",
+        "2147483648",
+        "2.5",
+        "3.5",
+        "12-3",
+        "007",
+        "\t9\n9",
+        "&H",
+        ".",
+        "1e",
+        "0x10" };
     if (pick(2) == 0)
         return nasty[pick(nasty.size())];
     QByteArray bytes;
@@ -363,7 +410,8 @@ QString MonkeyTest::check() const
     }
     // The fill may pass the outline by the coefficient's rounding: half a
     // ten-thousandth of a twip per unit of the range (18135.0001 for 0..7).
-    const double slack = model.lastDrawn ? 0.00005 * (model.lastDrawn->scale.upper() - model.lastDrawn->scale.lower()) + 0.004 : 0;
+    const double slack
+        = model.lastDrawn ? 0.00005 * (model.lastDrawn->scale.upper() - model.lastDrawn->scale.lower()) + 0.004 : 0;
     if (left < 120 - slack || double(left) + width > 18255 + slack)
         return fail(QStringLiteral("fill %1 + %2 outside the outline").arg(left).arg(width));
     const QString caption = model.lastDrawn ? expectedCaption(*model.lastDrawn) : QStringLiteral("0%");
@@ -374,11 +422,10 @@ QString MonkeyTest::check() const
     const bool automatic = model.mode == Model::Mode::Automatic;
     if (form.Valeur().isEnabled() != manual || form.GoJallvo().isVisible() != manual)
         return fail("manual controls");
-    if (const_cast<Form1&>(form).Timer1().isActive() != automatic || form.Slider1().isVisible() != automatic)
+    if (form.Timer1().isActive() != automatic || form.Slider1().isVisible() != automatic)
         return fail("automatic controls");
     const int period = form.Slider1().Value();
-    if (const_cast<Form1&>(form).Timer1().interval() != period
-        || form.PasEnMs().text() != QStringLiteral(" Pas de %1 mS").arg(period))
+    if (form.Timer1().interval() != period || form.PasEnMs().text() != QStringLiteral(" Pas de %1 mS").arg(period))
         return fail("period display");
     return {};
 }

@@ -18,7 +18,6 @@ private slots:
     void tabVisitsTheFocusableControlsInOrder();
     void movingTheSliderSetsThePeriod();
     void everyControlIsExposedToAssistiveTechnology();
-
 };
 
 void StartupTest::controlsAreAtTheirDesignGeometry()
@@ -176,8 +175,14 @@ void StartupTest::tabVisitsTheFocusableControlsInOrder()
     Form1& f = bench->form;
     bench->feed.Depart_Click(1); // manual: Valeur and GoJallvo take focus too
     f.Depart()(0)->setFocus();
-    QWidget* const expected[] = { f.Depart()(1), &f.Valeur(), &f.GoJallvo(), f.Couleur()(0), f.MinMax()(0),
-        f.MinMax()(1), &f.MinMaxGO(), f.Depart()(0) };
+    QWidget* const expected[] = { f.Depart()(1),
+        &f.Valeur(),
+        &f.GoJallvo(),
+        f.Couleur()(0),
+        f.MinMax()(0),
+        f.MinMax()(1),
+        &f.MinMaxGO(),
+        f.Depart()(0) };
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

@@ -62,6 +62,7 @@ public:
     const ControlArray<OptionButton>& Couleur() const { return m_couleur; }
     PictureBox& Picture1() const { return *m_picture1; }
     QTimer& Timer1() { return m_timer1; }
+    const QTimer& Timer1() const { return m_timer1; }
 
 protected:
     bool event(QEvent* event) override;

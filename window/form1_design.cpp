@@ -16,8 +16,8 @@ const QColor errorRed(255, 0, 0); // 0x000000FF
 QFont windowFont()
 {
     // The window was designed for MS Sans Serif; Debian has DejaVu Sans.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-        { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"), { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     font.setBold(true);
@@ -141,8 +141,17 @@ void Form1::createFrames()
 // tab indexes.
 void Form1::chainTabOrder()
 {
-    QWidget* const chain[] = { m_depart(0), m_depart(1), m_valeur, m_goJallvo, m_slider1, m_couleur(0),
-        m_couleur(1), m_couleur(2), m_minMax(0), m_minMax(1), m_minMaxGO };
+    QWidget* const chain[] = { m_depart(0),
+        m_depart(1),
+        m_valeur,
+        m_goJallvo,
+        m_slider1,
+        m_couleur(0),
+        m_couleur(1),
+        m_couleur(2),
+        m_minMax(0),
+        m_minMax(1),
+        m_minMaxGO };
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

@@ -36,10 +36,7 @@ bool Form1::Form_Load()
     return ValueBarreCoefCalcul();
 }
 
-bool Form1::ValueBarreCoefCalcul()
-{
-    return gauge::ValueBarreCoefCalcul(scale, Barre(0).Width());
-}
+bool Form1::ValueBarreCoefCalcul() { return gauge::ValueBarreCoefCalcul(scale, Barre(0).Width()); }
 
 // Activate: the program has this one window, which stays the program's active
 // window once it has been, so only its first activation raises it; coming back
@@ -66,12 +63,9 @@ void Form1::VisuDuPas(std::int16_t Pas)
 {
     Slider1().setValue(Pas);
     const std::int32_t period = Slider1().Value();
-    PasEnMs().setCaption(QStringLiteral(" Pas de ") + QString::fromStdString(decimalString(period))
-        + QStringLiteral(" mS"));
+    PasEnMs().setCaption(
+        QStringLiteral(" Pas de ") + QString::fromStdString(decimalString(period)) + QStringLiteral(" mS"));
     m_timer1.setInterval(period);
 }
 
-void Form1::Slider1_Change()
-{
-    VisuDuPas(checked::narrow<std::int16_t>(Slider1().Value()));
-}
+void Form1::Slider1_Change() { VisuDuPas(checked::narrow<std::int16_t>(Slider1().Value())); }

@@ -25,25 +25,13 @@ QString gaugeLimitMessage(const gauge::GaugeScale& scale)
 
 } // namespace
 
-std::optional<std::int16_t> readBound(const QString& text)
-{
-    return readAs(text, roundToInt16);
-}
+std::optional<std::int16_t> readBound(const QString& text) { return readAs(text, roundToInt16); }
 
-std::optional<std::int32_t> readTypedValue(const QString& text)
-{
-    return readAs(text, roundToInt32);
-}
+std::optional<std::int32_t> readTypedValue(const QString& text) { return readAs(text, roundToInt32); }
 
-QString boundLimitMessage(const QString& boxName)
-{
-    return boxName + QStringLiteral(" hors de -32768..32767");
-}
+QString boundLimitMessage(const QString& boxName) { return boxName + QStringLiteral(" hors de -32768..32767"); }
 
-QString typedValueLimitMessage()
-{
-    return QStringLiteral("Valeur hors de -2147483648..2147483647");
-}
+QString typedValueLimitMessage() { return QStringLiteral("Valeur hors de -2147483648..2147483647"); }
 
 std::optional<std::int16_t> sendWithinLimits(Form1& form, std::int32_t value)
 {

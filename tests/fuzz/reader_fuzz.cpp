@@ -73,7 +73,8 @@ double referenceDecimal(const std::string& text)
 
 double referencePrefixed(const std::string& digits, int base)
 {
-    const std::string valid = digits.substr(0, digits.find_first_not_of(base == 16 ? "0123456789abcdefABCDEF" : "01234567"));
+    const std::string valid
+        = digits.substr(0, digits.find_first_not_of(base == 16 ? "0123456789abcdefABCDEF" : "01234567"));
     if (valid.empty())
         return 0;
     errno = 0;

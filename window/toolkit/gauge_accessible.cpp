@@ -39,7 +39,7 @@ public:
         const auto value = canvas()->shownValue();
         return value ? QVariant(*value) : QVariant();
     }
-    void setCurrentValue(const QVariant&) override { } // read only
+    void setCurrentValue(const QVariant&) override {} // read only
     QVariant maximumValue() const override { return int(canvas()->shownUpper()); }
     QVariant minimumValue() const override { return int(canvas()->shownLower()); }
     QVariant minimumStepSize() const override { return 1; }

@@ -36,10 +36,7 @@ void GaugeCanvas::setShownValue(std::int32_t value, std::int16_t lower, std::int
     QAccessible::updateAccessibility(&changed);
 }
 
-QRect GaugeCanvas::outlineRect() const
-{
-    return snappedPixels(m_shapes.front().twips()).toAlignedRect();
-}
+QRect GaugeCanvas::outlineRect() const { return snappedPixels(m_shapes.front().twips()).toAlignedRect(); }
 
 // Edges land on whole device pixels, so fills stay sharp at any scale.
 QRectF GaugeCanvas::snappedPixels(const TwipsRect& twips) const
@@ -47,8 +44,7 @@ QRectF GaugeCanvas::snappedPixels(const TwipsRect& twips) const
     const double ratio = devicePixelRatioF();
     const auto snap = [ratio](double pixels) { return std::round(pixels * ratio) / ratio; };
     const QRectF exact = toPixelsF(twips, pixelsPerTwip(this));
-    return QRectF(QPointF(snap(exact.left()), snap(exact.top())),
-        QPointF(snap(exact.right()), snap(exact.bottom())));
+    return QRectF(QPointF(snap(exact.left()), snap(exact.top())), QPointF(snap(exact.right()), snap(exact.bottom())));
 }
 
 void GaugeCanvas::repaintArea(const TwipsRect& before, const TwipsRect& after)

@@ -12,8 +12,9 @@ double pixelsPerTwip(const QWidget* widget)
 
 QRectF toPixelsF(const TwipsRect& twips, double pixelsPerTwip)
 {
-    return { twips.left * pixelsPerTwip, twips.top * pixelsPerTwip, twips.width * pixelsPerTwip,
-        twips.height * pixelsPerTwip };
+    return {
+        twips.left * pixelsPerTwip, twips.top * pixelsPerTwip, twips.width * pixelsPerTwip, twips.height * pixelsPerTwip
+    };
 }
 
 QRect toPixels(const TwipsRect& twips, double pixelsPerTwip)
@@ -24,7 +25,4 @@ QRect toPixels(const TwipsRect& twips, double pixelsPerTwip)
     return { topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()) };
 }
 
-float toTwips(int pixels, double pixelsPerTwip)
-{
-    return static_cast<float>(pixels / pixelsPerTwip);
-}
+float toTwips(int pixels, double pixelsPerTwip) { return static_cast<float>(pixels / pixelsPerTwip); }
