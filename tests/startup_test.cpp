@@ -220,6 +220,8 @@ void StartupTest::everyControlIsExposedToAssistiveTechnology()
         { &f.MinMaxFrame(), QAccessible::Grouping, "Min Max de l'entrée", "Modification des MIN et Max d'entrée" },
         { f.MinMax()(0), QAccessible::EditableText, "", "Valeur MIN de l'entrée" },
         { &f.gauge(), QAccessible::ProgressBar, "Jalvo", "" },
+        { &f.VisuErreur(), QAccessible::AlertMessage, "Label1", "" },
+        { &f, QAccessible::Window, "Test Jalvo Zorvane (min300 max 100)", "" },
     };
     for (const auto& row : rows) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(row.control);

@@ -1,7 +1,8 @@
 // The window and its controls in their design state.
 #include "form1.h"
 
-#include "toolkit/gauge_accessible.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/message_label.h"
 
 #include <QFont>
 #include <QIcon>
@@ -51,7 +52,7 @@ Frame* frame(QWidget* container, const TwipsRect& twips, const QString& caption)
 Form1::Form1(QWidget* parent)
     : QWidget(parent)
 {
-    installGaugeAccessibility();
+    installAccessibility();
     setWindowTitle(QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
     setWindowIcon(QIcon(QStringLiteral(":/jalvo/icon-32.png")));
     setFont(windowFont());
@@ -90,7 +91,7 @@ void Form1::createControls()
     m_pasEnMs->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_pasEnMs->hide();
 
-    m_visuErreur = new Label(this, { 2040, 2040, 4095, 375 }, QStringLiteral("Label1"));
+    m_visuErreur = new MessageLabel(this, { 2040, 2040, 4095, 375 }, QStringLiteral("Label1"));
     QPalette red = m_visuErreur->palette();
     red.setColor(QPalette::WindowText, errorRed);
     m_visuErreur->setPalette(red);

@@ -4,8 +4,6 @@
 #include "key_filter.h"
 #include "operator_limits.h"
 
-#include <QAccessible>
-
 void Form1::connectHandlers()
 {
     Slider1().onChange([this] { Slider1_Change(); });
@@ -47,7 +45,4 @@ void Form1::showMessage(const QString& message)
 {
     VisuErreur().setVisible(true);
     VisuErreur().setCaption(message);
-    // Screen readers announce the message as it appears.
-    QAccessibleEvent alert(&VisuErreur(), QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }

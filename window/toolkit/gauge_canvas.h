@@ -12,7 +12,7 @@
 // member over the earlier ones. It covers the window's client area so that
 // shape coordinates are window coordinates, lets the mouse through, and
 // repaints only the area a shape change touches. To assistive technology the
-// outline and its fill are one progress bar (see gauge_accessible.h).
+// outline and its fill are one progress bar (see accessibility.h).
 class GaugeCanvas : public QWidget {
     Q_OBJECT
 

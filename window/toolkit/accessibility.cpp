@@ -1,6 +1,7 @@
-#include "gauge_accessible.h"
+#include "accessibility.h"
 
 #include "gauge_canvas.h"
+#include "message_label.h"
 
 #include <QAccessibleWidget>
 
@@ -48,19 +49,41 @@ private:
     GaugeCanvas* canvas() const { return static_cast<GaugeCanvas*>(widget()); }
 };
 
-QAccessibleInterface* gaugeFactory(const QString& className, QObject* object)
+// A label whose name is its caption, in the alert role.
+class MessageAccessible : public QAccessibleWidget {
+public:
+    explicit MessageAccessible(MessageLabel* label)
+        : QAccessibleWidget(label, QAccessible::AlertMessage)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const MessageLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* benchFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("GaugeCanvas") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("GaugeCanvas"))
         return new GaugeAccessible(static_cast<GaugeCanvas*>(object));
+    if (className == QLatin1String("MessageLabel"))
+        return new MessageAccessible(static_cast<MessageLabel*>(object));
+    if (className == QLatin1String("Form1"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 
 } // namespace
 
-void installGaugeAccessibility()
+void installAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(gaugeFactory);
+        QAccessible::installFactory(benchFactory);
         return true;
     }();
     (void)installed;
