@@ -14,6 +14,8 @@ packages=(
   xvfb xauth openbox imagemagick x11-utils xdotool
   # launcher and metainfo validators, packaging
   desktop-file-utils appstream dpkg-dev file
+  # the accessibility bridge, checked as a screen reader sees it
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -1,0 +1,80 @@
+"""Checks the bench's controls as a screen reader reaches them over AT-SPI.
+
+Run inside a D-Bus session with the AT-SPI bus up and the bench started with
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON (see atspi_tree_test.sh)."""
+import sys
+import time
+
+import pyatspi
+
+
+def find_bench(deadline):
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "jalvo-bench" and app.childCount > 0:
+                return app
+        time.sleep(0.1)
+    sys.exit("jalvo-bench never appeared on the accessibility bus")
+
+
+def describe(node):
+    entry = {"role": node.getRoleName(), "name": node.name, "description": node.description}
+    try:
+        value = node.queryValue()
+        entry["value"] = (value.currentValue, value.minimumValue, value.maximumValue)
+    except NotImplementedError:
+        pass
+    try:
+        text = node.queryText()
+        entry["text"] = text.getText(0, -1)
+    except NotImplementedError:
+        pass
+    return entry
+
+
+def flatten(node):
+    yield describe(node)
+    for i in range(node.childCount):
+        yield from flatten(node.getChildAtIndex(i))
+
+
+EXPECTED = [
+    {"role": "frame", "name": "Test Jalvo Zorvane (min300 max 100)"},
+    {"role": "progress bar", "name": "Jalvo"},
+    {"role": "label", "name": "0%"},
+    {"role": "push button", "name": "Départ Auto", "description": "Lacement d'un balayage automatique"},
+    {"role": "push button", "name": "Manuel"},
+    {"role": "text", "description": "Valeur a afficher dans le Jalvo", "text": "0"},
+    {"role": "push button", "name": "Go Jallvo", "description": "Envoi de la valeur au Jalvo"},
+    {"role": "alert", "name": "Label1"},
+    {"role": "slider", "description": "Pas en ms  en automatique", "value": (500.0, 20.0, 1000.0)},
+    {"role": "panel", "name": "Min Max de l'entrée", "description": "Modification des MIN et Max d'entrée"},
+    {"role": "text", "description": "Valeur MAX de l'entrée", "text": "100"},
+    {"role": "text", "description": "Valeur MIN de l'entrée", "text": "300"},
+    {"role": "push button", "name": "GO", "description": "Prendre en compte les nouvelles limites"},
+    {"role": "panel", "name": "Couleur du Jalvo", "description": "Choix de la couleur"},
+    {"role": "radio button", "name": "Vert"},
+    {"role": "radio button", "name": "Rouge"},
+    {"role": "radio button", "name": "Bleu"},
+]
+
+
+def main():
+    bench = find_bench(time.monotonic() + 20)
+    deadline = time.monotonic() + 10
+    while True:
+        nodes = list(flatten(bench))
+        missing = [e for e in EXPECTED if not any(all(n.get(k) == v for k, v in e.items()) for n in nodes)]
+        if not missing or time.monotonic() > deadline:
+            break
+        time.sleep(0.2)  # the boxes are filled when the window is first activated
+    for entry in missing:
+        print("not reachable:", entry)
+    if missing:
+        for node in nodes:
+            print("  found:", node)
+        sys.exit(1)
+    print(f"{len(EXPECTED)} controls reachable over AT-SPI")
+
+
+main()
