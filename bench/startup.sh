@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up cost of the bench next to a minimal Qt program with one empty
-# window of the same size, in the same run, under one Xvfb server with openbox:
+# window of the same size ("floor"), and the same window with one push button
+# ("button"), in the same run, under one Xvfb server with openbox:
 # time from process start to the window mapped, peak resident memory, and CPU
 # used while idle for 3 s after start-up.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
@@ -19,7 +20,8 @@ summarise() {
     END {
         printf "%-6s %12s %14s %16s\n", "", "shown (ms)", "peak RSS (KiB)", "idle CPU ticks"
         for (who in n) printf "%-6s %12s %14s %16s\n", who, median(ms[who]), median(kib[who]), idle[who]
-        printf "ratio  %12.3f %14.3f\n", median(ms["bench"]) / median(ms["floor"]), median(kib["bench"]) / median(kib["floor"])
+        printf "bench / floor  %5.3f %14.3f\n", median(ms["bench"]) / median(ms["floor"]), median(kib["bench"]) / median(kib["floor"])
+        printf "bench / button %5.3f %14.3f\n", median(ms["bench"]) / median(ms["button"]), median(kib["bench"]) / median(kib["button"])
     }'
 }
 
@@ -30,11 +32,11 @@ if [ -z "${JALVO_STARTUP_INSIDE:-}" ]; then
     exit
 fi
 
-measure() { # binary title -> "milliseconds peak_kib idle_ticks"
-    local binary=$1 title=$2
+measure() { # title binary [argument] -> "milliseconds peak_kib idle_ticks"
+    local title=$1 binary=$2
     local start end pid window hwm before after
     start=$(date +%s%N)
-    "$binary" >/dev/null 2>&1 &
+    "$binary" "${@:3}" >/dev/null 2>&1 &
     pid=$!
     until window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null) && [ -n "$window" ]; do :; done
     end=$(date +%s%N)
@@ -51,6 +53,7 @@ measure() { # binary title -> "milliseconds peak_kib idle_ticks"
 openbox >/dev/null 2>&1 &
 sleep 1
 for _ in $(seq "$runs"); do
-    echo bench $(measure "$build/jalvo-bench" 'Test Jalvo')
-    echo floor $(measure "$build/bench/minimal_window" 'Minimal Qt window')
+    echo bench $(measure 'Test Jalvo' "$build/jalvo-bench")
+    echo floor $(measure 'Minimal Qt window' "$build/bench/minimal_window")
+    echo button $(measure 'Minimal Qt window' "$build/bench/minimal_window" --button)
 done

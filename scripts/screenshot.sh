@@ -27,6 +27,7 @@ while [ \$# -gt 0 ]; do
     type) xdotool type --delay 50 \"\$2\"; shift 2 ;;
     key) xdotool key \$2; shift 2 ;;
     wait) sleep \$2; shift 2 ;;
+    *) shift ;;
   esac
   sleep 0.3
 done

@@ -1,11 +1,11 @@
 // The window and its controls in their design state.
 #include "form1.h"
 
+#include "artwork.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/message_label.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QPainter>
 
 namespace {
@@ -16,10 +16,10 @@ const QColor errorRed(255, 0, 0); // 0x000000FF
 
 QFont windowFont()
 {
-    // The window was designed for MS Sans Serif; Debian has DejaVu Sans.
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"), { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // The window was designed for MS Sans Serif, which Debian lacks. Naming
+    // its stand-ins directly spares a font-fallback search at start-up.
+    QFont font;
+    font.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
     font.setPointSizeF(8.25);
     font.setBold(true);
     return font;
@@ -54,7 +54,7 @@ Form1::Form1(QWidget* parent)
 {
     installAccessibility();
     setWindowTitle(QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
-    setWindowIcon(QIcon(QStringLiteral(":/jalvo/icon-32.png")));
+    setWindowIcon(benchIcon());
     setFont(windowFont());
     resize(toPixels(clientArea, pixelsPerTwip(this)).size());
     createControls();
@@ -104,7 +104,7 @@ void Form1::createControls()
     m_slider1->hide();
 
     m_picture1 = new PictureBox(this, { 11760, 1200, 1575, 1575 });
-    m_picture1->setPixmap(QPixmap(QStringLiteral(":/jalvo/picture.png")));
+    m_picture1->setPixmap(decorativePicture(devicePixelRatioF()));
     m_picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_picture1->setAutoFillBackground(true);
