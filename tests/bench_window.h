@@ -47,8 +47,6 @@ protected:
     std::unique_ptr<BenchWindow> bench;
 };
 
-inline bool sameTwips(const TwipsRect& a, const TwipsRect& b) { return a == b; }
-
 inline QByteArray describe(const TwipsRect& r)
 {
     return QByteArray::number(r.left) + ", " + QByteArray::number(r.top) + " " + QByteArray::number(r.width) + " x "

@@ -47,7 +47,7 @@ void StartupTest::controlsAreAtTheirDesignGeometry()
         { "Picture1", f.Picture1().twips(), { 11760, 1200, 1575, 1575 } },
     };
     for (const auto& row : rows)
-        QVERIFY2(sameTwips(row.actual, row.expected), row.name + QByteArray(": ") + describe(row.actual));
+        QVERIFY2(row.actual == row.expected, row.name + QByteArray(": ") + describe(row.actual));
 
     // Controls inside a frame sit in the frame's client area.
     QCOMPARE(f.MinMax()(0)->parentWidget(), &f.MinMaxFrame());
