@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <stdexcept>
 
 GaugeCanvas::GaugeCanvas(QWidget* window)
     : QWidget(window)
