@@ -28,20 +28,19 @@ Int128 withSign(UInt128 magnitude, bool negative)
     return negative ? -value : value;
 }
 
-// The exact value * 10000, rounded to nearest with ties to even. A double is
-// an integer mantissa times a power of two, so the product is exact in 128
-// bits and only the final shift rounds.
+// The exact value * 10000, rounded to nearest with ties to even, for
+// |value| < 2^50. A double is a 53-bit integer mantissa times 2^(exponent - 53),
+// so the product is exact in 128 bits and only the division by that power of
+// two (exponent <= 50 here) rounds.
 Int128 scaleTiesToEven(double value)
 {
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(value), &exponent);
     const auto mantissa = static_cast<UInt128>(std::ldexp(fraction, 53));
     const UInt128 product = mantissa * scale;
-    const int shift = exponent - 53;
-    if (shift >= 0)
-        return withSign(product << shift, value < 0);
+    const int shift = 53 - exponent;
     // Beyond 120 bits of shift the product is far below one half.
-    const UInt128 rounded = -shift > 120 ? 0 : divideTiesToEven(product, UInt128(1) << -shift);
+    const UInt128 rounded = shift > 120 ? 0 : divideTiesToEven(product, UInt128(1) << shift);
     return withSign(rounded, value < 0);
 }
 
