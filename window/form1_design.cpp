@@ -4,8 +4,8 @@
 #include "artwork.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/message_label.h"
+#include "window_font.h"
 
-#include <QFont>
 #include <QPainter>
 
 namespace {
@@ -13,17 +13,6 @@ namespace {
 constexpr TwipsRect clientArea { 0, 0, 18570, 3405 };
 const QColor windowBackground(224, 224, 224); // 0x00E0E0E0
 const QColor errorRed(255, 0, 0); // 0x000000FF
-
-QFont windowFont()
-{
-    // The window was designed for MS Sans Serif, which Debian lacks. Naming
-    // its stand-ins directly spares a font-fallback search at start-up.
-    QFont font;
-    font.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
 
 template <typename Control>
 Control* withTip(Control* control, const QString& tip)
