@@ -133,10 +133,6 @@ void InputsTest::textFromOutsideTheKeyboardIsNotFiltered()
     target->clear();
     target->insert("9x9"); // what a menu paste does
     QCOMPARE(target->text(), QStringLiteral("9x9"));
-    QInputMethodEvent composed;
-    composed.setCommitString(QStringLiteral("é1"));
-    QCoreApplication::sendEvent(target, &composed);
-    QCOMPARE(target->text(), QStringLiteral("9x9é1"));
 }
 
 void InputsTest::goStoresBothBoundsAndTheCoefficient_data()

@@ -179,6 +179,7 @@ void StartupTest::tabVisitsTheFocusableControlsInOrder()
         &f.Valeur(),
         &f.GoJallvo(),
         f.Couleur()(0),
+        &f.Picture1(),
         f.MinMax()(0),
         f.MinMax()(1),
         &f.MinMaxGO(),
