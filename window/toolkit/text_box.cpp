@@ -96,14 +96,15 @@ void TextBox::setRefused(bool refused)
     setPalette(marked);
 }
 
-// A key whose characters all pass takes the line edit's own road; otherwise
-// only what passed is typed, so a dropped character never shows.
+// A key typing one character that passes takes the line edit's own road;
+// otherwise only what passed is typed, one by one, so a dropped character
+// never shows and a backspace among several characters erases.
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     if (!m_keyPress || !typesACharacter(*event))
         return QLineEdit::keyPressEvent(event);
     const QString passed = passedCharacters(event->text());
-    if (passed == event->text())
+    if (passed.size() == 1 && passed == event->text())
         return QLineEdit::keyPressEvent(event);
     type(passed);
     event->accept();
