@@ -265,7 +265,14 @@ void InputsTest::pastesLeaveNoUndoHistoryBehind()
         QCOMPARE(target->text(), QString(32767, '9'));
         QVERIFY(!target->isUndoAvailable());
         QCOMPARE(target->cursorPosition(), 32767);
-        QTest::keyClick(target, Qt::Key_Backspace);
+        // The same text pasted over itself changes nothing but would pile up too.
+        target->selectAll();
+        target->paste();
+        QCOMPARE(target->text(), QString(32767, '9'));
+        QVERIFY(!target->isUndoAvailable());
+        // Typing a short value keeps its undo.
+        target->setText("12");
+        QTest::keyClick(target, Qt::Key_3);
         QVERIFY(target->isUndoAvailable());
     }
 }

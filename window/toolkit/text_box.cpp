@@ -3,16 +3,15 @@
 #include <QKeyEvent>
 #include <QValidator>
 
-#include <algorithm>
-
 namespace {
 
 constexpr QChar backspaceCode(8);
 
-// Characters inserted or removed since the undo history last started; past
-// this the history starts afresh, so it never holds more than about this many
-// steps plus one edit.
-constexpr int undoBudget = 1024;
+// Undo steps the history may hold before it starts afresh. An edit adds at
+// most one step for each character it removes or inserts, so no more than the
+// old and the new text together: that is what each edit counts (a paste over
+// the same text changes nothing yet adds a step for every character).
+constexpr qsizetype undoBudget = 4096;
 
 // Qt gives some editing keys a text too (Delete arrives as "\x7f"); those
 // keys move or delete and never type a character.
@@ -54,20 +53,6 @@ public:
     }
 };
 
-// How many characters an edit inserted and removed: what lies between the
-// common start and the common end of the two texts.
-int editSize(const QString& before, const QString& after)
-{
-    const auto shorter = std::min(before.size(), after.size());
-    qsizetype start = 0;
-    while (start < shorter && before[start] == after[start])
-        ++start;
-    qsizetype end = 0;
-    while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end])
-        ++end;
-    return int(before.size() + after.size() - 2 * (start + end));
-}
-
 } // namespace
 
 TextBox::TextBox(QWidget* container, const TwipsRect& twips, const QString& text)
@@ -77,9 +62,8 @@ TextBox::TextBox(QWidget* container, const TwipsRect& twips, const QString& text
     setValidator(new LengthLimit(this));
     connect(this, &QLineEdit::inputRejected, this, [this] { setRefused(true); });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& newText) {
-        if (newText == m_lastText)
-            return; // an empty paste reports an edit too
-        setRefused(false);
+        if (newText != m_lastText) // an empty paste reports an edit too
+            setRefused(false);
         countEdit(newText);
     });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& newText) { m_lastText = newText; });
@@ -152,7 +136,7 @@ void TextBox::type(const QString& characters)
 
 void TextBox::countEdit(const QString& newText)
 {
-    m_undoVolume += editSize(m_lastText, newText);
+    m_undoVolume += m_lastText.size() + newText.size();
     if (m_undoVolume > undoBudget)
         restartUndoHistory();
 }

@@ -44,6 +44,6 @@ private:
 
     KeyPressHandler m_keyPress;
     QString m_lastText;
-    int m_undoVolume = 0;
+    qsizetype m_undoVolume = 0;
     bool m_refused = false;
 };
