@@ -33,7 +33,7 @@ void BM_EnvoiValeurWithRepaint(benchmark::State& state)
     ValueFeed feed(form);
     showActive(form);
     feed.Depart_Click(0);
-    form.Timer1().stop(); // ticks come from the loop below
+    form.Timer1().setEnabled(false); // ticks come from the loop below
     form.ValeurBalayage = 100;
     for (auto _ : state) {
         if (form.ValeurBalayage > 300)

@@ -16,8 +16,8 @@ ValueFeed::ValueFeed(Form1& form)
     , m_form(form)
 {
     form.Depart().onClick([this](int Index) { Depart_Click(Index); });
-    connect(&form.Timer1(), &QTimer::timeout, this, &ValueFeed::Timer1_Timer);
-    connect(&form.GoJallvo(), &QPushButton::clicked, this, &ValueFeed::GoJallvo_Click);
+    connect(&form.Timer1(), &Timer::timeout, this, &ValueFeed::Timer1_Timer);
+    form.GoJallvo().onClick([this] { GoJallvo_Click(); });
 }
 
 // Writes the value into the box, draws it, reports a crossed bound in red and
@@ -60,7 +60,7 @@ void ValueFeed::startSweep()
     m_form.PasEnMs().setVisible(true);
     m_form.ValeurBalayage = 90;
     m_form.Barre(1).setWidth(0);
-    m_form.Timer1().start();
+    m_form.Timer1().setEnabled(true); // while enabled, this changes nothing
     m_form.GoJallvo().setVisible(false);
     m_form.Valeur().setEnabled(false);
 }
@@ -69,7 +69,7 @@ void ValueFeed::startManual()
 {
     m_form.Slider1().setVisible(false);
     m_form.PasEnMs().setVisible(false);
-    m_form.Timer1().stop();
+    m_form.Timer1().setEnabled(false);
     m_form.GoJallvo().setVisible(true);
     m_form.VisuErreur().setVisible(false);
     m_form.Valeur().setText(decimal(m_form.ValeurBalayage));

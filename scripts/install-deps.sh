@@ -8,8 +8,8 @@ packages=(
   cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
   # tests, fuzzing, benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  # a sans font that stands in for "MS Sans Serif"
-  fonts-dejavu-core
+  # sans fonts that stand in for "MS Sans Serif": Nimbus Sans, then DejaVu Sans
+  fonts-urw-base35 fonts-dejavu-core
   # screenshots and start-up measures under a real X server
   xvfb xauth openbox imagemagick x11-utils xdotool
   # launcher and metainfo validators, packaging

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QPaintEvent>
+#include <QSignalSpy>
 
 namespace {
 
@@ -30,6 +31,9 @@ private slots:
     void manualBeforeAnySweepShowsZero();
     void newBoundsApplyFromTheNextTick();
     void timerIsPreciseAndFollowsTheSlider();
+    void firstTickComesOneIntervalAfterStarting();
+    void startingAgainDuringASweepKeepsTheCountdown();
+    void newPeriodKeepsTheSweepsRhythm();
     void gaugeLimitsShowAMessageAndDrawNothing_data();
     void gaugeLimitsShowAMessageAndDrawNothing();
     void typedValueBeyond32BitsIsNotSent();
@@ -328,6 +332,62 @@ void FeedTest::timerIsPreciseAndFollowsTheSlider()
     QTest::keyClick(&form().Slider1(), Qt::Key_Home);
     QVERIFY(form().Timer1().isActive());
     QCOMPARE(form().Timer1().interval(), 20);
+    QCOMPARE(form().PasEnMs().text(), QStringLiteral(" Pas de 20 mS"));
+}
+
+// Real timer: what is left before the next tick, read before and after, is
+// compared; no duration is asserted.
+void FeedTest::firstTickComesOneIntervalAfterStarting()
+{
+    QSignalSpy ticks(&form().Timer1(), &Timer::timeout);
+    click(form().Depart()(0));
+    const int left = form().Timer1().remainingTime();
+    QVERIFY(left > 0 && left <= form().Timer1().interval());
+    QVERIFY(ticks.wait());
+    QCOMPARE(ticks.count(), 1);
+    QCOMPARE(form().Valeur().text(), QStringLiteral("90"));
+    QVERIFY(form().Timer1().isActive());
+}
+
+void FeedTest::startingAgainDuringASweepKeepsTheCountdown()
+{
+    click(form().Depart()(0));
+    for (int i = 0; i < 20; ++i)
+        form().Timer1().timeout({}); // 90..109, drawn from 100
+    QTest::qWait(30);
+    const int before = form().Timer1().remainingTime();
+    click(form().Depart()(0));
+    const int after = form().Timer1().remainingTime();
+    QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
+    QVERIFY(form().Timer1().isActive());
+    QCOMPARE(form().ValeurBalayage, 90);
+    QCOMPARE(form().Barre(1).Width(), 0.0f);
+}
+
+// A new period counts from the last tick: a longer one adds what it adds, a
+// shorter one already past ticks at once; the interval reads the new period.
+void FeedTest::newPeriodKeepsTheSweepsRhythm()
+{
+    click(form().Depart()(0));
+    QTest::qWait(30);
+    Slider& slider = form().Slider1();
+    slider.setFocus();
+    const int before = form().Timer1().remainingTime();
+    QTest::keyClick(&slider, Qt::Key_End); // 500 -> 1000
+    const int longer = form().Timer1().remainingTime();
+    QCOMPARE(form().Timer1().interval(), 1000);
+    QVERIFY2(
+        longer <= before + 500 && longer > before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(longer)));
+    QTest::keyClick(&slider, Qt::Key_Left); // 990, back and forth as an operator does
+    QTest::keyClick(&slider, Qt::Key_Right);
+    QVERIFY(form().Timer1().remainingTime() <= longer);
+
+    QSignalSpy ticks(&form().Timer1(), &Timer::timeout);
+    QTest::keyClick(&slider, Qt::Key_Home); // 20 ms, whose moment has passed
+    QCOMPARE(form().Timer1().interval(), 20);
+    QCOMPARE(form().Timer1().remainingTime(), 0);
+    QVERIFY(ticks.wait());
+    QVERIFY(form().Timer1().remainingTime() <= 20);
     QCOMPARE(form().PasEnMs().text(), QStringLiteral(" Pas de 20 mS"));
 }
 

@@ -1,5 +1,6 @@
 #include "bench_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -18,6 +19,13 @@ private slots:
     void clipboardShortcutsAreDropped();
     void editingKeysStillWork();
     void textFromOutsideTheKeyboardIsNotFiltered();
+    void inputMethodCommitsGoThroughTheFilter_data();
+    void inputMethodCommitsGoThroughTheFilter();
+    void preEditTextNeverShows();
+    void severalCharactersInOneKeyGoThroughTheFilter();
+    void pasteIsTakenWholeOrRefusedWhole();
+    void pastesLeaveNoUndoHistoryBehind();
+    void refusedGoStaysVisibleUntilCorrected();
     void goStoresBothBoundsAndTheCoefficient_data();
     void goStoresBothBoundsAndTheCoefficient();
     void boundThatDoesNotFitStoresNothing_data();
@@ -133,10 +141,178 @@ void InputsTest::textFromOutsideTheKeyboardIsNotFiltered()
     target->clear();
     target->insert("9x9"); // what a menu paste does
     QCOMPARE(target->text(), QStringLiteral("9x9"));
+}
+
+void InputsTest::inputMethodCommitsGoThroughTheFilter_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("replaceFrom");
+    QTest::addColumn<int>("replaceLength");
+    QTest::addColumn<QString>("result");
+    const struct {
+        const char* name;
+        QString commit;
+        int replaceFrom;
+        int replaceLength;
+        const char* result;
+    } rows[] = {
+        { "dead keys: circumflex and acute", QStringLiteral("ê"), 0, 0, "12" },
+        { "accents between digits", QStringLiteral("1ê2é3"), 0, 0, "12123" },
+        { "emoji", QStringLiteral("😀5"), 0, 0, "125" },
+        { "control characters", QStringLiteral("\r\t\x7f\x16\x03"), 0, 0, "12" },
+        { "backspace erases", QStringLiteral("3\b\b4"), 0, 0, "14" },
+        { "empty commit", QString(), 0, 0, "12" },
+        { "replacing the digit before the cursor", QStringLiteral("7"), -1, 1, "17" },
+        { "replacement with a dropped commit", QStringLiteral("é"), -1, 1, "1" },
+    };
+    const char* const boxNames[] = { "Valeur", "MinMax(0)", "MinMax(1)" };
+    for (int b = 0; b < 3; ++b)
+        for (const auto& row : rows)
+            QTest::addRow("%s, %s", boxNames[b], row.name)
+                << b << row.commit << row.replaceFrom << row.replaceLength << QString::fromUtf8(row.result);
+}
+
+// Dead keys, compose and input methods type through QInputMethodEvent.
+void InputsTest::inputMethodCommitsGoThroughTheFilter()
+{
+    QFETCH(int, box);
+    QFETCH(QString, commit);
+    QFETCH(int, replaceFrom);
+    QFETCH(int, replaceLength);
+    QFETCH(QString, result);
+    TextBox* target = this->box(box);
+    target->setText("12");
+    target->setFocus();
     QInputMethodEvent composed;
-    composed.setCommitString(QStringLiteral("é1"));
+    composed.setCommitString(commit, replaceFrom, replaceLength);
     QCoreApplication::sendEvent(target, &composed);
-    QCOMPARE(target->text(), QStringLiteral("9x9é1"));
+    QCOMPARE(target->text(), result);
+}
+
+// What an input method is composing is not typed yet: nothing of it shows, and
+// the box looks the same while the composition goes on.
+void InputsTest::preEditTextNeverShows()
+{
+    QApplication::setCursorFlashTime(0); // a steady cursor, so two looks compare
+    TextBox* target = box(1);
+    target->setText("12");
+    target->setFocus();
+    const QImage before = target->grab().toImage();
+    QInputMethodEvent composing(QStringLiteral("^"), {});
+    QCoreApplication::sendEvent(target, &composing);
+    QCOMPARE(target->grab().toImage(), before);
+    QCOMPARE(target->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("12"));
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("ê"));
+    QCoreApplication::sendEvent(target, &composed);
+    QCOMPARE(target->text(), QStringLiteral("12"));
+    QCOMPARE(target->grab().toImage(), before);
+}
+
+void InputsTest::severalCharactersInOneKeyGoThroughTheFilter()
+{
+    for (int b = 0; b < 3; ++b) {
+        TextBox* target = box(b);
+        target->clear();
+        target->setFocus();
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QStringLiteral("1a2é3"), {});
+        QCOMPARE(target->text(), QStringLiteral("123"));
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QStringLiteral("4\b-"), {});
+        QCOMPARE(target->text(), QStringLiteral("123-"));
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QStringLiteral("x\ty"), {});
+        QCOMPARE(target->text(), QStringLiteral("123-"));
+    }
+}
+
+void InputsTest::pasteIsTakenWholeOrRefusedWhole()
+{
+    TextBox& value = form().Valeur();
+    value.setFocus();
+    value.selectAll();
+    QGuiApplication::clipboard()->setText(QString(40000, '0') + "7");
+    value.paste();
+    QCOMPARE(value.text().size(), 40001);
+    QVERIFY(!value.isRefused());
+    QTest::mouseClick(&form().GoJallvo(), Qt::LeftButton);
+    QCOMPARE(value.text(), QStringLiteral("7"));
+
+    // Longer than a box takes: the box keeps its text, marked red until edited.
+    QGuiApplication::clipboard()->setText(QString(TextBox::maxTextLength, '1'));
+    value.end(false);
+    value.paste();
+    QCOMPARE(value.text(), QStringLiteral("7"));
+    QVERIFY(value.isRefused());
+    QCOMPARE(value.palette().color(QPalette::Text), QColor(Qt::red));
+    QTest::keyClick(&value, Qt::Key_5);
+    QCOMPARE(value.text(), QStringLiteral("75"));
+    QVERIFY(!value.isRefused());
+    QVERIFY(value.palette().color(QPalette::Text) != QColor(Qt::red));
+}
+
+// Each character a paste brings is a step of the line edit's undo history; a
+// large paste starts the history afresh instead of piling up.
+void InputsTest::pastesLeaveNoUndoHistoryBehind()
+{
+    for (int b = 0; b < 3; ++b) {
+        TextBox* target = box(b);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_1);
+        QVERIFY(target->isUndoAvailable());
+        QGuiApplication::clipboard()->setText(QString(32767, '9'));
+        target->selectAll();
+        target->paste();
+        QCOMPARE(target->text(), QString(32767, '9'));
+        QVERIFY(!target->isUndoAvailable());
+        QCOMPARE(target->cursorPosition(), 32767);
+        // The same text pasted over itself changes nothing but would pile up too.
+        target->selectAll();
+        target->paste();
+        QCOMPARE(target->text(), QString(32767, '9'));
+        QVERIFY(!target->isUndoAvailable());
+        // Typing a short value keeps its undo.
+        target->setText("12");
+        QTest::keyClick(target, Qt::Key_3);
+        QVERIFY(target->isUndoAvailable());
+    }
+}
+
+// The red message of a refused GO can be hidden by the next tick, so the
+// refused box stays red until it is edited or a GO succeeds; a GO that
+// succeeds takes back the refusal's message but not a range message.
+void InputsTest::refusedGoStaysVisibleUntilCorrected()
+{
+    TextBox* min = form().MinMax()(0);
+    TextBox* max = form().MinMax()(1);
+    min->setText("99999");
+    QTest::mouseClick(&form().MinMaxGO(), Qt::LeftButton);
+    QCOMPARE(form().VisuErreur().text(), QStringLiteral("MIN hors de -32768..32767"));
+    QVERIFY(min->isRefused());
+    QVERIFY(!max->isRefused());
+
+    min->setText("0");
+    max->setText("50");
+    QTest::mouseClick(&form().MinMaxGO(), Qt::LeftButton);
+    QCOMPARE(int(form().scale.ValeurMax), 50);
+    QVERIFY(!form().VisuErreur().isVisible());
+    QVERIFY(!min->isRefused());
+
+    // During a sweep: the tick hides the message, the mark stays until edited.
+    QTest::mouseClick(form().Depart()(0), Qt::LeftButton);
+    max->setText("99999");
+    QTest::mouseClick(&form().MinMaxGO(), Qt::LeftButton);
+    QVERIFY(max->isRefused());
+    form().Timer1().timeout({}); // 90 is above 50
+    QCOMPARE(form().VisuErreur().text(), QStringLiteral("Supérieur à 50"));
+    QVERIFY(max->isRefused());
+    max->setFocus();
+    max->end(false);
+    QTest::keyClick(max, Qt::Key_Backspace);
+    QVERIFY(!max->isRefused());
+    max->setText("200");
+    QTest::mouseClick(&form().MinMaxGO(), Qt::LeftButton);
+    QCOMPARE(form().VisuErreur().text(), QStringLiteral("Supérieur à 50")); // the last value's message stays
+    QVERIFY(form().VisuErreur().isVisible());
 }
 
 void InputsTest::goStoresBothBoundsAndTheCoefficient_data()

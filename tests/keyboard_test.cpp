@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
 
 class KeyboardTest : public BenchTestCase {
     Q_OBJECT
@@ -12,6 +13,11 @@ private slots:
     void manualSendWithoutTheMouse();
     void sweepAndColourWithoutTheMouse();
     void newBoundsWithoutTheMouse();
+    void enterClicksTheFocusedButton_data();
+    void enterClicksTheFocusedButton();
+    void enterInATextBoxClicksNothing();
+    void hiddenOrDisabledButtonIgnoresEveryRoad_data();
+    void hiddenOrDisabledButtonIgnoresEveryRoad();
 
 private:
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -80,6 +86,106 @@ void KeyboardTest::newBoundsWithoutTheMouse()
     press(Qt::Key_Space);
     QCOMPARE(int(form().scale.ValeurMin), 3);
     QCOMPARE(int(form().scale.ValeurMax), 1000);
+}
+
+void KeyboardTest::enterClicksTheFocusedButton_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("key");
+    const char* const names[] = { "Depart(0)", "Depart(1)", "GoJallvo", "MinMaxGO" };
+    for (int b = 0; b < 4; ++b) {
+        QTest::addRow("%s, Return", names[b]) << b << int(Qt::Key_Return);
+        QTest::addRow("%s, keypad Enter", names[b]) << b << int(Qt::Key_Enter);
+        QTest::addRow("%s, Space", names[b]) << b << int(Qt::Key_Space);
+    }
+}
+
+void KeyboardTest::enterClicksTheFocusedButton()
+{
+    QFETCH(int, button);
+    QFETCH(int, key);
+    Form1& f = form();
+    QPushButton* const buttons[] = { f.Depart()(0), f.Depart()(1), &f.GoJallvo(), &f.MinMaxGO() };
+    if (button == 2) {
+        QTest::mouseClick(f.Depart()(1), Qt::LeftButton);
+        f.Valeur().setText("150");
+    }
+    if (button == 3) {
+        f.MinMax()(0)->setText("0");
+        f.MinMax()(1)->setText("50");
+    }
+    QPushButton* target = buttons[button];
+    QVERIFY(!target->isDefault());
+    target->setFocus();
+    const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    switch (button) {
+    case 0:
+        QVERIFY(f.Timer1().isActive());
+        break;
+    case 1:
+        QVERIFY(f.Valeur().isEnabled());
+        break;
+    case 2:
+        QCOMPARE(f.BarrePourCent().text(), QStringLiteral("25%"));
+        break;
+    default:
+        QCOMPARE(int(f.scale.ValeurMax), 50);
+    }
+}
+
+// No button is a default button: Enter typed in a box is dropped there.
+void KeyboardTest::enterInATextBoxClicksNothing()
+{
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space); // Manuel
+    form().Valeur().setText("150");
+    form().Valeur().setFocus();
+    press(Qt::Key_Return);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form().BarrePourCent().text(), QStringLiteral("0%"));
+    QCOMPARE(form().Valeur().text(), QStringLiteral("150"));
+    form().MinMax()(0)->setText("0");
+    form().MinMax()(0)->setFocus();
+    press(Qt::Key_Return);
+    QCOMPARE(int(form().scale.ValeurMin), 300);
+}
+
+void KeyboardTest::hiddenOrDisabledButtonIgnoresEveryRoad_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("press action while hidden") << "hidden";
+    QTest::newRow("press action, then hidden before the click lands") << "queued";
+    QTest::newRow("press action, then disabled before the click lands") << "disabled";
+}
+
+// GoJallvo sends the box's value when clicked; the accessible press action
+// lands its click a moment later.
+void KeyboardTest::hiddenOrDisabledButtonIgnoresEveryRoad()
+{
+    QFETCH(QString, road);
+    Form1& f = form();
+    CommandButton& go = f.GoJallvo();
+    if (road != "hidden") {
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space); // Manuel shows GoJallvo
+    }
+    QCOMPARE(go.isVisible(), road != "hidden");
+    f.Valeur().setText("150");
+    QSignalSpy clicks(&go, &QAbstractButton::clicked);
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&go)->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    if (road == "queued")
+        QTest::mouseClick(f.Depart()(0), Qt::LeftButton); // Départ Auto hides GoJallvo
+    if (road == "disabled")
+        go.setEnabled(false);
+    if (road != "hidden")
+        QVERIFY(clicks.wait());
+    QTest::qWait(150);
+    QCOMPARE(f.BarrePourCent().text(), QStringLiteral("0%"));
+    QVERIFY(!f.VisuErreur().isVisible());
+    QCOMPARE(f.Valeur().text(), QStringLiteral("150"));
 }
 
 QTEST_MAIN(KeyboardTest)

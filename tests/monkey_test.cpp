@@ -30,6 +30,7 @@ struct Model {
     std::optional<QString> message;
     std::optional<Drawing> lastDrawn;
     bool emptied = false; // the automatic start empties the fill
+    bool refused[3] = {}; // Valeur, MinMax(0), MinMax(1): marked red
 
     void send(std::int32_t value, std::int16_t step)
     {
@@ -112,6 +113,7 @@ private:
     QString randomText();
     QString randomNumber();
     TextBox* randomEnabledBox();
+    int boxIndex(const TextBox* box) const;
     void log(const QString& action) const
     {
         actions.push_back(action);
@@ -240,9 +242,13 @@ void MonkeyTest::clickGo()
     log("click GO with " + minText.left(40) + " / " + maxText.left(40));
     const auto min = Model::read16(minText);
     const auto max = Model::read16(maxText);
+    model.refused[1] = !min;
+    model.refused[2] = !max;
     if (!min || !max) {
         model.message = (min ? "MAX" : "MIN") + QStringLiteral(" hors de -32768..32767");
     } else {
+        if (model.message && model.message->endsWith(QStringLiteral(" hors de -32768..32767")))
+            model.message.reset(); // a GO that succeeds takes back a refused GO's message
         model.scale.ValeurMin = *min;
         model.scale.ValeurMax = *max;
         gauge::ValueBarreCoefCalcul(model.scale, 18135);
@@ -284,6 +290,8 @@ void MonkeyTest::typeKeys()
         const QString before = box->text();
         if (c == '\b') {
             QTest::keyClick(box, Qt::Key_Backspace);
+            if (box->text() != before)
+                model.refused[boxIndex(box)] = false;
             continue;
         }
         const Qt::Key key = c == '\r' ? Qt::Key_Return
@@ -296,6 +304,8 @@ void MonkeyTest::typeKeys()
         const bool passes = c.isDigit() || c == '-';
         if (!passes && box->text() != before)
             throw std::runtime_error("a filtered key changed the box");
+        if (box->text() != before)
+            model.refused[boxIndex(box)] = false; // an edit takes the red mark off
     }
 }
 
@@ -306,7 +316,15 @@ void MonkeyTest::pasteText()
         return;
     const QString text = randomText();
     log("paste " + text.left(40) + " into " + box->toolTip());
+    const QString before = box->text();
+    const bool fits = before.size() + text.size() <= TextBox::maxTextLength;
     box->insert(text);
+    if (!fits)
+        model.refused[boxIndex(box)] = true; // refused whole
+    else if (box->text() != before)
+        model.refused[boxIndex(box)] = false;
+    if (box->text() != (fits ? before + text : before))
+        throw std::runtime_error("a paste was not taken whole or refused whole");
 }
 
 void MonkeyTest::setValueBox()
@@ -316,6 +334,12 @@ void MonkeyTest::setValueBox()
     const QString text = randomNumber();
     log("value box set to " + text.left(40));
     bench->form.Valeur().setText(text);
+}
+
+int MonkeyTest::boxIndex(const TextBox* box) const
+{
+    const Form1& form = bench->form;
+    return box == &form.Valeur() ? 0 : box == form.MinMax()(0) ? 1 : 2;
 }
 
 TextBox* MonkeyTest::randomEnabledBox()
@@ -417,6 +441,11 @@ QString MonkeyTest::check() const
     const QString caption = model.lastDrawn ? expectedCaption(*model.lastDrawn) : QStringLiteral("0%");
     if (form.BarrePourCent().text() != caption)
         return fail("caption " + form.BarrePourCent().text() + ", expected " + caption);
+
+    const TextBox* const boxes[] = { &form.Valeur(), form.MinMax()(0), form.MinMax()(1) };
+    for (int b = 0; b < 3; ++b)
+        if (boxes[b]->isRefused() != model.refused[b])
+            return fail(QStringLiteral("red mark of %1: %2").arg(boxes[b]->toolTip()).arg(boxes[b]->isRefused()));
 
     const bool manual = model.mode == Model::Mode::Manual;
     const bool automatic = model.mode == Model::Mode::Automatic;

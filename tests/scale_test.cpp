@@ -1,6 +1,10 @@
 // Run once per QT_SCALE_FACTOR: the gauge keeps its twips geometry on screen
-// and its edges stay on whole device pixels.
+// and its edges stay on whole device pixels, and every caption the bench can
+// show fits its control.
 #include "bench_window.h"
+
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 
 class ScaleTest : public QObject {
     Q_OBJECT
@@ -8,6 +12,7 @@ class ScaleTest : public QObject {
 private slots:
     void fillMatchesItsTwipsWidthAndIsSharp_data();
     void fillMatchesItsTwipsWidthAndIsSharp();
+    void everyCaptionFitsItsControl();
 };
 
 void ScaleTest::fillMatchesItsTwipsWidthAndIsSharp_data()
@@ -56,6 +61,95 @@ void ScaleTest::fillMatchesItsTwipsWidthAndIsSharp()
     const double expected = form.Barre(1).Width() * devicePerTwip;
     QVERIFY2(qAbs(rightEdge - first - expected) <= 1.0,
         qPrintable(QStringLiteral("fill %1 device pixels, expected %2").arg(rightEdge - first).arg(expected)));
+}
+
+namespace {
+
+// The room a label gives its caption: inside the frame, less the indent Qt
+// puts before the text of a framed label.
+int labelRoom(const QLabel& label)
+{
+    const int indent = label.indent() >= 0 ? label.indent()
+        : label.frameWidth() > 0           ? label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                           : 0;
+    return label.contentsRect().width() - indent;
+}
+
+template <typename Button>
+int buttonRoom(const Button& button, QStyle::SubElement contents)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(contents, &option, &button).width();
+}
+
+QByteArray overflow(const QString& caption, int needed, int room)
+{
+    return QStringLiteral("\"%1\" needs %2 px, has %3").arg(caption).arg(needed).arg(room).toUtf8();
+}
+
+} // namespace
+
+void ScaleTest::everyCaptionFitsItsControl()
+{
+    auto bench = openBench();
+    QVERIFY(bench);
+    Form1& form = bench->form;
+    const auto fits = [](const QWidget& control, const QString& caption, int room) {
+        const int needed = control.fontMetrics().horizontalAdvance(caption);
+        return needed <= room ? QByteArray() : overflow(caption, needed, room);
+    };
+
+    QStringList periods;
+    for (int period = 20; period <= 1000; ++period)
+        periods << QStringLiteral(" Pas de %1 mS").arg(period);
+    for (const QString& caption : periods) {
+        const QByteArray failure = fits(form.PasEnMs(), caption, labelRoom(form.PasEnMs()));
+        QVERIFY2(failure.isEmpty(), failure);
+    }
+
+    const QString messages[] = { QStringLiteral("Inférieur à -32768"),
+        QStringLiteral("Supérieur à 32767"),
+        QStringLiteral("Inférieur à 32767"),
+        QStringLiteral("Supérieur à -32768"),
+        QStringLiteral("MIN hors de -32768..32767"),
+        QStringLiteral("MAX hors de -32768..32767"),
+        QStringLiteral("Valeur hors de -2147483648..2147483647"),
+        QStringLiteral("Bornes égales : valeur non affichable"),
+        QStringLiteral("Écart des bornes > 32767 : non affichable") };
+    for (const QString& caption : messages) {
+        const QByteArray failure = fits(form.VisuErreur(), caption, labelRoom(form.VisuErreur()));
+        QVERIFY2(failure.isEmpty(), failure);
+    }
+
+    // The percentage label sizes itself; its caption must fit what it took.
+    form.BarrePourCent().setCaption(QStringLiteral("100%"));
+    const QByteArray percentage
+        = fits(form.BarrePourCent(), QStringLiteral("100%"), form.BarrePourCent().contentsRect().width());
+    QVERIFY2(percentage.isEmpty(), percentage);
+
+    const CommandButton* const buttons[] = { form.Depart()(0), form.Depart()(1), &form.GoJallvo(), &form.MinMaxGO() };
+    for (const CommandButton* button : buttons) {
+        const QByteArray failure = fits(*button, button->text(), buttonRoom(*button, QStyle::SE_PushButtonContents));
+        QVERIFY2(failure.isEmpty(), failure);
+    }
+    for (int i = 0; i < form.Couleur().size(); ++i) {
+        const OptionButton& option = *form.Couleur()(i);
+        const QByteArray failure = fits(option, option.text(), buttonRoom(option, QStyle::SE_RadioButtonContents));
+        QVERIFY2(failure.isEmpty(), failure);
+    }
+    for (const Frame* frame : { &form.MinMaxFrame(), &form.Frame1() }) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect title
+            = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        const int room = frame->width() - title.left();
+        const QByteArray failure = fits(*frame, frame->title(), room);
+        QVERIFY2(failure.isEmpty(), failure);
+    }
 }
 
 QTEST_MAIN(ScaleTest)

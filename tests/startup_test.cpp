@@ -16,6 +16,10 @@ private slots:
     void scaleAndPeriodAreSet();
     void windowHasItsCaptionSizeAndFocus();
     void tabVisitsTheFocusableControlsInOrder();
+    void pictureShowsAFocusMark();
+    void activateRunsAtFirstShowWithoutFocus();
+    void activateRunsOnlyOnce();
+    void sliderKeepsTheFaceColour();
     void movingTheSliderSetsThePeriod();
     void everyControlIsExposedToAssistiveTechnology();
 };
@@ -179,6 +183,7 @@ void StartupTest::tabVisitsTheFocusableControlsInOrder()
         &f.Valeur(),
         &f.GoJallvo(),
         f.Couleur()(0),
+        &f.Picture1(),
         f.MinMax()(0),
         f.MinMax()(1),
         &f.MinMaxGO(),
@@ -187,6 +192,58 @@ void StartupTest::tabVisitsTheFocusableControlsInOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+void StartupTest::pictureShowsAFocusMark()
+{
+    PictureBox& picture = bench->form.Picture1();
+    bench->form.Couleur()(2)->setFocus();
+    const QImage unfocused = picture.grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &picture);
+    QVERIFY(picture.grab().toImage() != unfocused);
+}
+
+// A window manager may not give a new window the focus, and there may be no
+// window manager at all: Activate must not wait for the activation.
+void StartupTest::activateRunsAtFirstShowWithoutFocus()
+{
+    Form1 form;
+    ValueFeed feed(form);
+    QVERIFY(form.Form_Load());
+    form.setAttribute(Qt::WA_ShowWithoutActivating);
+    QCOMPARE(form.MinMax()(0)->text(), QStringLiteral("Text1"));
+    form.show();
+    QVERIFY(!form.isActiveWindow());
+    QCOMPARE(form.MinMax()(0)->text(), QStringLiteral("300"));
+    QCOMPARE(form.MinMax()(1)->text(), QStringLiteral("100"));
+    QCOMPARE(form.Timer1().interval(), 500);
+    QCOMPARE(form.PasEnMs().text(), QStringLiteral(" Pas de 500 mS"));
+}
+
+// Coming back to the window, or showing it again, does not raise Activate.
+void StartupTest::activateRunsOnlyOnce()
+{
+    Form1& f = bench->form;
+    f.MinMax()(0)->setText("7");
+    f.Slider1().setValue(100);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&f, &activate);
+    f.hide();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.MinMax()(0)->text(), QStringLiteral("7"));
+    QCOMPARE(f.Timer1().interval(), 100);
+}
+
+void StartupTest::sliderKeepsTheFaceColour()
+{
+    Form1& f = bench->form;
+    bench->feed.Depart_Click(0);
+    const QPoint corner = f.Slider1().geometry().topLeft() + QPoint(2, 2);
+    const QColor face = QApplication::palette().color(QPalette::Window);
+    QVERIFY(face != QColor(224, 224, 224));
+    QCOMPARE(f.grab().toImage().pixelColor(corner), face);
 }
 
 void StartupTest::movingTheSliderSetsThePeriod()

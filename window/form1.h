@@ -1,25 +1,24 @@
 #pragma once
 
 #include "gauge_scale.h"
+#include "toolkit/command_button.h"
 #include "toolkit/control_array.h"
 #include "toolkit/gauge_canvas.h"
 #include "toolkit/label.h"
+#include "toolkit/picture_box.h"
 #include "toolkit/slider.h"
 #include "toolkit/text_box.h"
+#include "toolkit/timer.h"
 #include "toolkit/twips_control.h"
 
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 
-using CommandButton = TwipsControl<QPushButton>;
 using OptionButton = TwipsControl<QRadioButton>;
 using Frame = TwipsControl<QGroupBox>;
-using PictureBox = TwipsControl<QLabel>;
 
 // The bench's one window: its controls, laid out in twips, and the form
 // variables every handler works on. The value feed (feed/) attaches to the
@@ -61,8 +60,8 @@ public:
     Frame& Frame1() const { return *m_frame1; }
     const ControlArray<OptionButton>& Couleur() const { return m_couleur; }
     PictureBox& Picture1() const { return *m_picture1; }
-    QTimer& Timer1() { return m_timer1; }
-    const QTimer& Timer1() const { return m_timer1; }
+    Timer& Timer1() { return m_timer1; }
+    const Timer& Timer1() const { return m_timer1; }
 
 protected:
     bool event(QEvent* event) override;
@@ -77,6 +76,7 @@ private:
     void Form_Activate();
     void Slider1_Change();
     void MinMaxGO_Click();
+    void withdrawBoundRefusal();
     void Couleur_Click(int Index);
 
     GaugeCanvas* m_gauge = nullptr;
@@ -93,6 +93,6 @@ private:
     Frame* m_frame1 = nullptr;
     ControlArray<OptionButton> m_couleur;
     PictureBox* m_picture1 = nullptr;
-    QTimer m_timer1;
+    Timer m_timer1;
     bool m_activated = false;
 };

@@ -21,13 +21,6 @@ Control* withTip(Control* control, const QString& tip)
     return control;
 }
 
-CommandButton* button(QWidget* container, const TwipsRect& twips, const QString& caption)
-{
-    auto* created = new CommandButton(container, twips);
-    created->setText(caption);
-    return created;
-}
-
 Frame* frame(QWidget* container, const TwipsRect& twips, const QString& caption)
 {
     auto* created = new Frame(container, twips);
@@ -64,15 +57,15 @@ void Form1::createControls()
     m_barrePourCent->setBold(false);
     m_barrePourCent->setAutoSize(true);
 
-    m_depart.add(withTip(button(this, { 120, 1320, 1455, 615 }, QStringLiteral("Départ Auto")),
+    m_depart.add(withTip(new CommandButton(this, { 120, 1320, 1455, 615 }, QStringLiteral("Départ Auto")),
         QStringLiteral("Lacement d'un balayage automatique")));
-    m_depart.add(button(this, { 1800, 1320, 1455, 615 }, QStringLiteral("Manuel")));
+    m_depart.add(new CommandButton(this, { 1800, 1320, 1455, 615 }, QStringLiteral("Manuel")));
 
     m_valeur = withTip(new TextBox(this, { 3360, 1320, 975, 615 }, QStringLiteral("0")),
         QStringLiteral("Valeur a afficher dans le Jalvo"));
     m_valeur->setEnabled(false);
 
-    m_goJallvo = withTip(button(this, { 4560, 1320, 1215, 615 }, QStringLiteral("Go Jallvo")),
+    m_goJallvo = withTip(new CommandButton(this, { 4560, 1320, 1215, 615 }, QStringLiteral("Go Jallvo")),
         QStringLiteral("Envoi de la valeur au Jalvo"));
     m_goJallvo->hide();
 
@@ -92,11 +85,7 @@ void Form1::createControls()
     m_slider1->setPageStep(50);
     m_slider1->hide();
 
-    m_picture1 = new PictureBox(this, { 11760, 1200, 1575, 1575 });
-    m_picture1->setPixmap(decorativePicture(devicePixelRatioF()));
-    m_picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_picture1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_picture1->setAutoFillBackground(true);
+    m_picture1 = new PictureBox(this, { 11760, 1200, 1575, 1575 }, decorativePicture(devicePixelRatioF()));
     m_picture1->setAccessibleName(QStringLiteral("Jalvo"));
 
     m_timer1.setTimerType(Qt::PreciseTimer);
@@ -113,7 +102,7 @@ void Form1::createFrames()
         QStringLiteral("Valeur MIN de l'entrée"));
     m_minMax.add(min);
     m_minMax.add(max);
-    m_minMaxGO = withTip(button(m_minMaxFrame, { 1440, 480, 495, 495 }, QStringLiteral("GO")),
+    m_minMaxGO = withTip(new CommandButton(m_minMaxFrame, { 1440, 480, 495, 495 }, QStringLiteral("GO")),
         QStringLiteral("Prendre en compte les nouvelles limites"));
 
     m_frame1 = withTip(frame(this, { 9120, 1080, 2175, 1215 }, QStringLiteral("Couleur du Jalvo")),
@@ -127,8 +116,7 @@ void Form1::createFrames()
     m_couleur(0)->setChecked(true);
 }
 
-// Labels, frames and the picture hold no focus; the rest follow the design's
-// tab indexes.
+// Labels and frames hold no focus; the rest follow the design's tab indexes.
 void Form1::chainTabOrder()
 {
     QWidget* const chain[] = { m_depart(0),
@@ -139,6 +127,7 @@ void Form1::chainTabOrder()
         m_couleur(0),
         m_couleur(1),
         m_couleur(2),
+        m_picture1,
         m_minMax(0),
         m_minMax(1),
         m_minMaxGO };

@@ -10,24 +10,40 @@ void Form1::connectHandlers()
     Valeur().onKeyPress(filterTypedKey);
     for (int i = 0; i < MinMax().size(); ++i)
         MinMax()(i)->onKeyPress(filterTypedKey);
-    connect(m_minMaxGO, &QPushButton::clicked, this, &Form1::MinMaxGO_Click);
+    m_minMaxGO->onClick([this] { MinMaxGO_Click(); });
     m_couleur.onSelect([this](int Index) { Couleur_Click(Index); });
 }
 
 // Both boxes are read before anything is stored, so a bound that does not fit
-// 16 bits leaves both bounds and the coefficient as they were. Nothing is
-// redrawn: the new range shows with the next value.
+// 16 bits leaves both bounds and the coefficient as they were. The refused box
+// stays marked red until it is edited or a GO succeeds, since the next tick
+// may hide the message. Nothing is redrawn: the new range shows with the next
+// value.
 void Form1::MinMaxGO_Click()
 {
     const auto min = readBound(MinMax()(0)->text());
     const auto max = readBound(MinMax()(1)->text());
+    MinMax()(0)->setRefused(!min);
+    MinMax()(1)->setRefused(!max);
     if (!min || !max) {
         showMessage(boundLimitMessage(min ? QStringLiteral("MAX") : QStringLiteral("MIN")));
         return;
     }
+    withdrawBoundRefusal();
     scale.ValeurMin = *min;
     scale.ValeurMax = *max;
     ValueBarreCoefCalcul(); // bounds it refuses are kept, with the old coefficient
+}
+
+// Only what a refused GO showed goes; the range message of the last value
+// stays.
+void Form1::withdrawBoundRefusal()
+{
+    const QString shown = VisuErreur().text();
+    const bool refusal
+        = shown == boundLimitMessage(QStringLiteral("MIN")) || shown == boundLimitMessage(QStringLiteral("MAX"));
+    if (refusal)
+        VisuErreur().setVisible(false);
 }
 
 void Form1::Couleur_Click(int Index)

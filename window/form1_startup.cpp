@@ -38,12 +38,14 @@ bool Form1::Form_Load()
 
 bool Form1::ValueBarreCoefCalcul() { return gauge::ValueBarreCoefCalcul(scale, Barre(0).Width()); }
 
-// Activate: the program has this one window, which stays the program's active
-// window once it has been, so only its first activation raises it; coming back
-// from another program does not.
+// Activate: the program has this one window, which becomes the program's
+// active window when it is first shown, whether or not the system gives it the
+// focus (a window manager may not, and there may be none). So Activate runs at
+// the first Show, before the window is first drawn, and never again: coming
+// back from another program does not raise it.
 bool Form1::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && !m_activated) {
+    if (event->type() == QEvent::Show && !m_activated) {
         m_activated = true;
         Form_Activate();
     }

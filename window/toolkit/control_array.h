@@ -14,11 +14,11 @@ public:
     Control* operator()(int index) const { return m_members.at(index); }
     int size() const { return static_cast<int>(m_members.size()); }
 
-    // Click of a command button: activation by mouse or keyboard.
+    // Click of a command button (see CommandButton).
     void onClick(const std::function<void(int)>& handler) const
     {
         for (int i = 0; i < size(); ++i)
-            QObject::connect(m_members[i], &QAbstractButton::clicked, [handler, i] { handler(i); });
+            m_members[i]->onClick([handler, i] { handler(i); });
     }
 
     // Click of an option button: raised when it becomes the selected one,

@@ -5,6 +5,7 @@ Slider::Slider(QWidget* container, const TwipsRect& twips)
 {
     setOrientation(Qt::Horizontal);
     setTickPosition(QSlider::TicksBelow);
+    setAutoFillBackground(true); // the face colour, not the window's grey
 }
 
 void Slider::onChange(const std::function<void()>& handler)

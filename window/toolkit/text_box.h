@@ -7,22 +7,43 @@
 #include <cstdint>
 #include <functional>
 
-// A text box with a KeyPress event: each typed character's 16-bit code goes
-// to the handler before it enters the box, and a code set to 0 drops it.
-// Keys that type no character (arrows, Home, End, Delete) raise no KeyPress,
-// and text that arrives another way (paste from the menu, accessibility,
-// setText) is not filtered.
+// A text box with a KeyPress event: every typed character's 16-bit code goes
+// to the handler before it enters the box, one by one, whether it comes from a
+// key, from an input method's commit or as one of several characters of one
+// event; a code set to 0 drops it. Keys that type no character (arrows, Home,
+// End, Delete) raise no KeyPress, and text that arrives another way (paste,
+// drop, accessibility, setText) is not filtered.
+//
+// A paste is taken whole or refused whole, and the undo history is kept
+// small, so no sequence of edits makes the box grow without bound.
 class TextBox : public TwipsControl<QLineEdit> {
 public:
     using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
+
+    // The longest text a box takes; a longer paste is refused whole.
+    static constexpr int maxTextLength = 65536;
 
     TextBox(QWidget* container, const TwipsRect& twips, const QString& text);
 
     void onKeyPress(KeyPressHandler handler) { m_keyPress = std::move(handler); }
 
+    // Marks the text red, to show that what it holds was refused, until the
+    // operator edits it or the mark is taken off.
+    void setRefused(bool refused);
+    bool isRefused() const { return m_refused; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    QString passedCharacters(const QString& typed) const;
+    void type(const QString& characters);
+    void countEdit(const QString& newText);
+    void restartUndoHistory();
+
     KeyPressHandler m_keyPress;
+    QString m_lastText;
+    qsizetype m_undoVolume = 0;
+    bool m_refused = false;
 };
