@@ -34,10 +34,10 @@ void BM_EnvoiValeurWithRepaint(benchmark::State& state)
     showActive(form);
     feed.Depart_Click(0);
     form.Timer1().setEnabled(false); // ticks come from the loop below
-    form.ValeurBalayage = 100;
+    form.setValeurBalayage(100);
     for (auto _ : state) {
-        if (form.ValeurBalayage > 300)
-            form.ValeurBalayage = 100;
+        if (form.ValeurBalayage() > 300)
+            form.setValeurBalayage(100);
         feed.Timer1_Timer();
         flushRepaints();
     }
@@ -73,9 +73,9 @@ void BM_SweepOf200TicksAt20ms(benchmark::State& state)
     form.VisuDuPas(20);
     for (auto _ : state) {
         feed.Depart_Click(0);
-        form.ValeurBalayage = -32000; // stays below the range for the whole run
-        const int end = form.ValeurBalayage + 200;
-        while (form.ValeurBalayage < end)
+        form.setValeurBalayage(-32000); // stays below the range for the whole run
+        const int end = form.ValeurBalayage() + 200;
+        while (form.ValeurBalayage() < end)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         feed.Depart_Click(1);
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 #include <cstdint>
 
 class Form1;
@@ -9,9 +7,7 @@ class Form1;
 // The ways values reach the gauge: the automatic sweep driven by Timer1 and
 // the manual send with GoJallvo, switched by the two Depart buttons. Every
 // value takes the one road of EnvoiValeur.
-class ValueFeed : public QObject {
-    Q_OBJECT
-
+class ValueFeed {
 public:
     explicit ValueFeed(Form1& form);
 

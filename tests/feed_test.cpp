@@ -165,7 +165,7 @@ void FeedTest::manualSendDrawsTheWorkedValues()
     }
     QCOMPARE(form().Barre(1).Top(), 240.0f);
     QCOMPARE(form().Barre(1).Height(), 495.0f);
-    QCOMPARE(form().ValeurBalayage, 0);
+    QCOMPARE(form().ValeurBalayage(), 0);
     // The bound boxes keep what was typed.
     QCOMPARE(form().MinMax()(0)->text(), min);
 }
@@ -174,7 +174,7 @@ void FeedTest::sweepRunsFromNinetyAndHaltsAboveTheRange()
 {
     sendTyped("250"); // a fill that the automatic start must empty
     click(form().Depart()(0));
-    QCOMPARE(form().ValeurBalayage, 90);
+    QCOMPARE(form().ValeurBalayage(), 90);
     QCOMPARE(form().Barre(1).Width(), 0.0f);
     QVERIFY(form().Timer1().isActive());
     QVERIFY(!form().Valeur().isEnabled());
@@ -188,7 +188,7 @@ void FeedTest::sweepRunsFromNinetyAndHaltsAboveTheRange()
         QVERIFY(d.error);
         QCOMPARE(d.message, QStringLiteral("Inférieur à 100"));
         QCOMPARE(d.width, 0.0f);
-        QCOMPARE(form().ValeurBalayage, value + 1);
+        QCOMPARE(form().ValeurBalayage(), value + 1);
     }
     for (int value = 100; value <= 300; ++value) {
         form().Timer1().timeout({});
@@ -208,11 +208,11 @@ void FeedTest::sweepRunsFromNinetyAndHaltsAboveTheRange()
         QVERIFY(d.error);
         QCOMPARE(d.width, 18135.0f);
         QCOMPARE(d.caption, QStringLiteral("100%"));
-        QCOMPARE(form().ValeurBalayage, 301);
+        QCOMPARE(form().ValeurBalayage(), 301);
     }
     // Restarting goes back to 90 with the fill emptied; the caption and message stay.
     click(form().Depart()(0));
-    QCOMPARE(form().ValeurBalayage, 90);
+    QCOMPARE(form().ValeurBalayage(), 90);
     QCOMPARE(form().Barre(1).Width(), 0.0f);
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("100%"));
     QVERIFY(form().VisuErreur().isVisible());
@@ -249,7 +249,7 @@ void FeedTest::sweepStartsWhereTheBoundsPutNinety()
     QFETCH(int, sweepValue);
     QFETCH(QString, caption);
     QFETCH(QString, message);
-    QCOMPARE(form().ValeurBalayage, sweepValue);
+    QCOMPARE(form().ValeurBalayage(), sweepValue);
     QCOMPARE(form().BarrePourCent().text(), caption);
     QCOMPARE(form().VisuErreur().isVisible(), !message.isEmpty());
     if (!message.isEmpty())
@@ -285,7 +285,7 @@ void FeedTest::switchingToManualShowsTheSweepValue()
     QVERIFY(!form().VisuErreur().isVisible());
     QVERIFY(form().Slider1().isHidden() && form().PasEnMs().isHidden());
 
-    const int sweepValue = form().ValeurBalayage;
+    const int sweepValue = form().ValeurBalayage();
     click(&form().GoJallvo());
     QFETCH(QString, caption);
     QFETCH(QString, message);
@@ -293,7 +293,7 @@ void FeedTest::switchingToManualShowsTheSweepValue()
     QCOMPARE(form().VisuErreur().isVisible(), !message.isEmpty());
     if (!message.isEmpty())
         QCOMPARE(form().VisuErreur().text(), message);
-    QCOMPARE(form().ValeurBalayage, sweepValue); // the manual step is 0
+    QCOMPARE(form().ValeurBalayage(), sweepValue); // the manual step is 0
 }
 
 void FeedTest::manualBeforeAnySweepShowsZero()
@@ -360,7 +360,7 @@ void FeedTest::startingAgainDuringASweepKeepsTheCountdown()
     const int after = form().Timer1().remainingTime();
     QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
     QVERIFY(form().Timer1().isActive());
-    QCOMPARE(form().ValeurBalayage, 90);
+    QCOMPARE(form().ValeurBalayage(), 90);
     QCOMPARE(form().Barre(1).Width(), 0.0f);
 }
 
@@ -433,7 +433,7 @@ void FeedTest::gaugeLimitsShowAMessageAndDrawNothing()
         click(form().Depart()(0));
         for (int i = 0; i < 3; ++i)
             form().Timer1().timeout({});
-        QCOMPARE(form().ValeurBalayage, 90);
+        QCOMPARE(form().ValeurBalayage(), 90);
         QCOMPARE(form().VisuErreur().text(), message);
     }
 }
@@ -449,7 +449,7 @@ void FeedTest::typedValueBeyond32BitsIsNotSent()
         QCOMPARE(form().VisuErreur().text(), QStringLiteral("Valeur hors de -2147483648..2147483647"));
         QCOMPARE(form().Valeur().text(), QString(text));
         QCOMPARE(form().BarrePourCent().text(), QStringLiteral("25%"));
-        QCOMPARE(form().ValeurBalayage, 0);
+        QCOMPARE(form().ValeurBalayage(), 0);
     }
     form().Valeur().setText("2147483647");
     click(&form().GoJallvo());

@@ -293,7 +293,7 @@ void InputsTest::refusedGoStaysVisibleUntilCorrected()
     min->setText("0");
     max->setText("50");
     QTest::mouseClick(&form().MinMaxGO(), Qt::LeftButton);
-    QCOMPARE(int(form().scale.ValeurMax), 50);
+    QCOMPARE(int(form().scale().ValeurMax), 50);
     QVERIFY(!form().VisuErreur().isVisible());
     QVERIFY(!min->isRefused());
 
@@ -352,10 +352,10 @@ void InputsTest::goStoresBothBoundsAndTheCoefficient()
     QFETCH(int, storedMax);
     QFETCH(qint64, coefficient);
     QFETCH(bool, inverted);
-    QCOMPARE(int(form().scale.ValeurMin), storedMin);
-    QCOMPARE(int(form().scale.ValeurMax), storedMax);
-    QCOMPARE(form().scale.ValueBarreCoef.count(), coefficient);
-    QCOMPARE(form().scale.inverted(), inverted);
+    QCOMPARE(int(form().scale().ValeurMin), storedMin);
+    QCOMPARE(int(form().scale().ValeurMax), storedMax);
+    QCOMPARE(form().scale().ValueBarreCoef.count(), coefficient);
+    QCOMPARE(form().scale().inverted(), inverted);
     QCOMPARE(form().MinMax()(0)->text(), min);
     QCOMPARE(form().MinMax()(1)->text(), max);
     QVERIFY(!form().VisuErreur().isVisible());
@@ -400,9 +400,9 @@ void InputsTest::boundThatDoesNotFitStoresNothing()
     form().MinMax()(1)->setText(max);
     QTest::mouseClick(&form().MinMaxGO(), Qt::LeftButton);
     QFETCH(QString, message);
-    QCOMPARE(int(form().scale.ValeurMin), 300);
-    QCOMPARE(int(form().scale.ValeurMax), 100);
-    QCOMPARE(form().scale.ValueBarreCoef.count(), qint64(906750));
+    QCOMPARE(int(form().scale().ValeurMin), 300);
+    QCOMPARE(int(form().scale().ValeurMax), 100);
+    QCOMPARE(form().scale().ValueBarreCoef.count(), qint64(906750));
     QVERIFY(form().VisuErreur().isVisible());
     QCOMPARE(form().VisuErreur().text(), message);
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("25%"));

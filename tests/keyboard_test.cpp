@@ -84,8 +84,8 @@ void KeyboardTest::newBoundsWithoutTheMouse()
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &form().MinMaxGO());
     press(Qt::Key_Space);
-    QCOMPARE(int(form().scale.ValeurMin), 3);
-    QCOMPARE(int(form().scale.ValeurMax), 1000);
+    QCOMPARE(int(form().scale().ValeurMin), 3);
+    QCOMPARE(int(form().scale().ValeurMax), 1000);
 }
 
 void KeyboardTest::enterClicksTheFocusedButton_data()
@@ -130,7 +130,7 @@ void KeyboardTest::enterClicksTheFocusedButton()
         QCOMPARE(f.BarrePourCent().text(), QStringLiteral("25%"));
         break;
     default:
-        QCOMPARE(int(f.scale.ValeurMax), 50);
+        QCOMPARE(int(f.scale().ValeurMax), 50);
     }
 }
 
@@ -148,7 +148,7 @@ void KeyboardTest::enterInATextBoxClicksNothing()
     form().MinMax()(0)->setText("0");
     form().MinMax()(0)->setFocus();
     press(Qt::Key_Return);
-    QCOMPARE(int(form().scale.ValeurMin), 300);
+    QCOMPARE(int(form().scale().ValeurMin), 300);
 }
 
 void KeyboardTest::hiddenOrDisabledButtonIgnoresEveryRoad_data()

@@ -407,10 +407,10 @@ QString MonkeyTest::check() const
 {
     const Form1& form = bench->form;
     const auto fail = [](const QString& what) { return what; };
-    if (form.ValeurBalayage != model.sweep)
-        return fail(QStringLiteral("sweep value %1, expected %2").arg(form.ValeurBalayage).arg(model.sweep));
-    if (form.scale.ValeurMin != model.scale.ValeurMin || form.scale.ValeurMax != model.scale.ValeurMax
-        || form.scale.ValueBarreCoef != model.scale.ValueBarreCoef)
+    if (form.ValeurBalayage() != model.sweep)
+        return fail(QStringLiteral("sweep value %1, expected %2").arg(form.ValeurBalayage()).arg(model.sweep));
+    if (form.scale().ValeurMin != model.scale.ValeurMin || form.scale().ValeurMax != model.scale.ValeurMax
+        || form.scale().ValueBarreCoef != model.scale.ValueBarreCoef)
         return fail("bounds or coefficient differ from the model");
     if (form.VisuErreur().isVisible() != model.message.has_value())
         return fail(QStringLiteral("message visible: %1").arg(form.VisuErreur().isVisible()));

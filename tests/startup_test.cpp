@@ -146,10 +146,10 @@ void StartupTest::percentageLabelIsCentredFromItsReadBackHeight()
 void StartupTest::scaleAndPeriodAreSet()
 {
     Form1& f = bench->form;
-    QCOMPARE(f.scale.ValeurMin, std::int16_t(300));
-    QCOMPARE(f.scale.ValeurMax, std::int16_t(100));
-    QCOMPARE(f.scale.ValueBarreCoef.count(), std::int64_t(906750));
-    QCOMPARE(f.ValeurBalayage, 0);
+    QCOMPARE(f.scale().ValeurMin, std::int16_t(300));
+    QCOMPARE(f.scale().ValeurMax, std::int16_t(100));
+    QCOMPARE(f.scale().ValueBarreCoef.count(), std::int64_t(906750));
+    QCOMPARE(f.ValeurBalayage(), 0);
     QCOMPARE(f.Slider1().Value(), 500);
     QCOMPARE(f.Slider1().minimum(), 20);
     QCOMPARE(f.Slider1().maximum(), 1000);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gauge_scale.h"
+#include "sweep_rule.h"
 #include "toolkit/command_button.h"
 #include "toolkit/control_array.h"
 #include "toolkit/gauge_canvas.h"
@@ -16,13 +17,14 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 using OptionButton = TwipsControl<QRadioButton>;
 using Frame = TwipsControl<QGroupBox>;
 
 // The bench's one window: its controls, laid out in twips, and the form
-// variables every handler works on. The value feed (feed/) attaches to the
-// Depart buttons, the timer and GoJallvo.
+// variables every handler works on. The value feed (feed/) speaks to it by
+// what the operator sees, through the calls under "Modes and messages".
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -37,12 +39,32 @@ public:
     std::int16_t SendToJalvo(std::int32_t ValeurJalvo);
     void VisuDuPas(std::int16_t Pas);
 
-    // Shows a message in red in VisuErreur.
-    void showMessage(const QString& message);
-
     // Form variables.
-    gauge::GaugeScale scale; // ValeurMin, ValeurMax, ValueBarreCoef
-    std::int32_t ValeurBalayage = 0;
+    const gauge::GaugeScale& scale() const { return m_scale; } // ValeurMin, ValeurMax, ValueBarreCoef
+    std::int32_t ValeurBalayage() const { return m_valeurBalayage; }
+    void setValeurBalayage(std::int32_t value) { m_valeurBalayage = value; }
+
+    // Modes and messages.
+    // The slider and its period shown, the fill emptied, Timer1 running,
+    // GoJallvo hidden and Valeur locked.
+    void showSweepMode();
+    // The slider and its period hidden, Timer1 stopped, GoJallvo shown, the
+    // message cleared, and Valeur open to typing, holding `value`.
+    void showManualMode(std::int32_t value);
+    // The value on its way to the gauge, in Valeur.
+    void showValue(std::int32_t value);
+    QString typedValue() const;
+    // "Inférieur à " or "Supérieur à " and the bound, in red; nothing crossed
+    // clears the message.
+    void reportCrossedBound(gauge::Crossed crossed, std::int16_t bound);
+    // A value or a bound the bench cannot take, in red.
+    void reportRefusal(const QString& message);
+    void clearMessage();
+
+    // The operator's commands, for the value feed.
+    void onDepartClick(const std::function<void(int Index)>& handler) const;
+    void onTimer1(const std::function<void()>& handler);
+    void onGoJallvoClick(const std::function<void()>& handler) const;
 
     // Controls.
     GaugeCanvas& gauge() const { return *m_gauge; }
@@ -95,4 +117,7 @@ private:
     PictureBox* m_picture1 = nullptr;
     Timer m_timer1;
     bool m_activated = false;
+
+    gauge::GaugeScale m_scale;
+    std::int32_t m_valeurBalayage = 0;
 };

@@ -32,8 +32,8 @@ private:
 std::int16_t Form1::SendToJalvo(std::int32_t ValeurJalvo)
 {
     FormGaugeView view(*this);
-    const std::int16_t result = gauge::SendToJalvo(ValeurJalvo, scale, view);
+    const std::int16_t result = gauge::SendToJalvo(ValeurJalvo, m_scale, view);
     if (result == 0)
-        m_gauge->setShownValue(ValeurJalvo, scale.lower(), scale.upper());
+        m_gauge->setShownValue(ValeurJalvo, m_scale.lower(), m_scale.upper());
     return result;
 }

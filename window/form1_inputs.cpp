@@ -2,7 +2,13 @@
 #include "form1.h"
 
 #include "key_filter.h"
-#include "operator_limits.h"
+#include "number_text.h"
+
+namespace {
+
+QString boundLimitMessage(const QString& boxName) { return boxName + QStringLiteral(" hors de -32768..32767"); }
+
+} // namespace
 
 void Form1::connectHandlers()
 {
@@ -26,12 +32,12 @@ void Form1::MinMaxGO_Click()
     MinMax()(0)->setRefused(!min);
     MinMax()(1)->setRefused(!max);
     if (!min || !max) {
-        showMessage(boundLimitMessage(min ? QStringLiteral("MAX") : QStringLiteral("MIN")));
+        reportRefusal(boundLimitMessage(min ? QStringLiteral("MAX") : QStringLiteral("MIN")));
         return;
     }
     withdrawBoundRefusal();
-    scale.ValeurMin = *min;
-    scale.ValeurMax = *max;
+    m_scale.ValeurMin = *min;
+    m_scale.ValeurMax = *max;
     ValueBarreCoefCalcul(); // bounds it refuses are kept, with the old coefficient
 }
 
@@ -55,10 +61,4 @@ void Form1::Couleur_Click(int Index)
     };
     if (Index >= 0 && Index < static_cast<int>(std::size(colours)))
         Barre(1).setBackColor(colours[Index]);
-}
-
-void Form1::showMessage(const QString& message)
-{
-    VisuErreur().setVisible(true);
-    VisuErreur().setCaption(message);
 }

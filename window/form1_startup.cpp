@@ -2,7 +2,7 @@
 #include "form1.h"
 
 #include "checked.h"
-#include "rounding.h"
+#include "number_text.h"
 
 #include <QEvent>
 
@@ -29,14 +29,14 @@ bool Form1::Form_Load()
     percentage.setTop(static_cast<float>((double(outline.Height()) - percentage.Height()) / 2 + outline.Top()));
     percentage.setLeft(static_cast<float>(outline.Width() / 2.0 + outline.Left() - 200));
 
-    ValeurBalayage = 0;
-    scale.ValeurMin = 300;
-    scale.ValeurMax = 100;
+    m_valeurBalayage = 0;
+    m_scale.ValeurMin = 300;
+    m_scale.ValeurMax = 100;
     fill.setWidth(0);
     return ValueBarreCoefCalcul();
 }
 
-bool Form1::ValueBarreCoefCalcul() { return gauge::ValueBarreCoefCalcul(scale, Barre(0).Width()); }
+bool Form1::ValueBarreCoefCalcul() { return gauge::ValueBarreCoefCalcul(m_scale, Barre(0).Width()); }
 
 // Activate: the program has this one window, which becomes the program's
 // active window when it is first shown, whether or not the system gives it the
@@ -55,8 +55,8 @@ bool Form1::event(QEvent* event)
 void Form1::Form_Activate()
 {
     VisuDuPas(500);
-    MinMax()(0)->setText(QString::fromStdString(decimalString(scale.ValeurMin)));
-    MinMax()(1)->setText(QString::fromStdString(decimalString(scale.ValeurMax)));
+    MinMax()(0)->setText(decimalText(m_scale.ValeurMin));
+    MinMax()(1)->setText(decimalText(m_scale.ValeurMax));
 }
 
 // Setting the slider raises its Change event when the value differs; the
@@ -65,8 +65,7 @@ void Form1::VisuDuPas(std::int16_t Pas)
 {
     Slider1().setValue(Pas);
     const std::int32_t period = Slider1().Value();
-    PasEnMs().setCaption(
-        QStringLiteral(" Pas de ") + QString::fromStdString(decimalString(period)) + QStringLiteral(" mS"));
+    PasEnMs().setCaption(QStringLiteral(" Pas de ") + decimalText(period) + QStringLiteral(" mS"));
     m_timer1.setInterval(period);
 }
 
