@@ -1,0 +1,141 @@
+#include "text_box_accessible.h"
+
+#include "text_box.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+
+namespace {
+
+// Qt's own line edit interface (private to Qt) reports every text-attribute
+// range as empty (offset..offset); Orca 43 splits the text along those ranges
+// and loses characters ("300" was read "30"). This one reports one run, the
+// whole text, with no attributes.
+class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TextBoxAccessible(TextBox* box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+    }
+
+    void setFocusMoving(bool moving) { m_focusMoving = moving; }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return m_focusMoving ? nullptr : static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectableText = true;
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    // The text interface, in characters of the box's text.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !box()->hasSelectedText())
+            return;
+        *startOffset = box()->selectionStart();
+        *endOffset = box()->selectionEnd();
+    }
+    void addSelection(int startOffset, int endOffset) override { select(startOffset, endOffset); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override { select(startOffset, endOffset); }
+
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const QString content = box()->text();
+        const QFontMetrics metrics(box()->font());
+        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int shift = metrics.horizontalAdvance(content.left(offset))
+            - metrics.horizontalAdvance(content.left(box()->cursorPosition()));
+        const QRect local(
+            caret.left() + shift, caret.top(), metrics.horizontalAdvance(content.mid(offset, 1)), caret.height());
+        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        box()->setCursorPosition(endIndex);
+        box()->setCursorPosition(startIndex);
+    }
+
+private:
+    TextBox* box() const { return static_cast<TextBox*>(widget()); }
+    void select(int startOffset, int endOffset) { box()->setSelection(startOffset, endOffset - startOffset); }
+
+    bool m_focusMoving = false;
+};
+
+// Qt selects a box's text when Tab brings the focus to it and deselects it
+// when the focus leaves, each time before it reports the focus itself; Orca
+// 43 speaks every selection change, so the value was read once for the
+// selection and again with the focus, and "Text unselected" on leaving.
+// While the focus moves the box offers no text interface, so Qt's AT-SPI
+// bridge drops those selection events; the focus report still says
+// "selected".
+class FocusSelectionFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+            return false;
+        auto* accessible = dynamic_cast<TextBoxAccessible*>(QAccessible::queryAccessibleInterface(watched));
+        if (!accessible)
+            return false;
+        accessible->setFocusMoving(true);
+        watched->event(event);
+        accessible->setFocusMoving(false);
+        return true;
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* textBoxAccessible(QObject* object)
+{
+    auto* box = dynamic_cast<TextBox*>(object);
+    if (!box)
+        return nullptr;
+    static FocusSelectionFilter* const filter = new FocusSelectionFilter(QCoreApplication::instance());
+    box->installEventFilter(filter);
+    return new TextBoxAccessible(box);
+}
