@@ -12,21 +12,15 @@ namespace {
 struct Recorded {
     QObject* object;
     QAccessible::Event type;
-    bool withText; // Qt's AT-SPI bridge drops text events of an object without a text interface
 };
 std::vector<Recorded> recorded;
 
-void record(QAccessibleEvent* event)
-{
-    QAccessibleInterface* accessible = event->accessibleInterface();
-    recorded.push_back({ event->object(), event->type(), accessible && accessible->textInterface() });
-}
+void record(QAccessibleEvent* event) { recorded.push_back({ event->object(), event->type() }); }
 
 int count(QObject* object, QAccessible::Event type)
 {
-    return static_cast<int>(std::count_if(recorded.begin(), recorded.end(), [&](const Recorded& r) {
-        return r.object == object && r.type == type && (type != QAccessible::TextSelectionChanged || r.withText);
-    }));
+    return static_cast<int>(std::count_if(
+        recorded.begin(), recorded.end(), [&](const Recorded& r) { return r.object == object && r.type == type; }));
 }
 
 } // namespace
@@ -42,7 +36,7 @@ private slots:
     }
     void messageIsPresentedOncePerAppearance();
     void modeButtonsTellWhatTheyBrought();
-    void textBoxIsReadWholeAndOnceOnFocus();
+    void textBoxIsReadWhole();
 
 private:
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -115,7 +109,7 @@ void AccessibilityTest::modeButtonsTellWhatTheyBrought()
     QCOMPARE(count(&announcer(), QAccessible::ObjectShow), 0);
 }
 
-void AccessibilityTest::textBoxIsReadWholeAndOnceOnFocus()
+void AccessibilityTest::textBoxIsReadWhole()
 {
     TextBox* min = form().MinMax()(0);
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(min)->textInterface();
@@ -127,30 +121,16 @@ void AccessibilityTest::textBoxIsReadWholeAndOnceOnFocus()
         QCOMPARE(std::pair(start, end), std::pair(0, 3)); // one run: the whole "300"
     }
 
-    // Tab into the box and out: Qt selects all and deselects, but the only
-    // report of it a screen reader gets is the focus itself.
-    min->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(min, Qt::Key_Tab, Qt::ShiftModifier);
-    recorded.clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), min);
-    QCOMPARE(min->selectedText(), QStringLiteral("300"));
-    QCOMPARE(count(min, QAccessible::Focus), 1);
-    QCOMPARE(count(min, QAccessible::TextSelectionChanged), 0);
-    QTest::keyClick(min, Qt::Key_Tab);
-    QVERIFY(!min->hasSelectedText());
-    QCOMPARE(count(min, QAccessible::TextSelectionChanged), 0);
-
     // Selections the operator makes in the box are reported.
-    QTest::keyClick(min, Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), min);
+    min->setFocus(Qt::OtherFocusReason);
+    min->setCursorPosition(3);
     recorded.clear();
     QTest::keyClick(min, Qt::Key_Left, Qt::ShiftModifier);
     QVERIFY(count(min, QAccessible::TextSelectionChanged) > 0);
     int start = -1;
     int end = -1;
     text->selection(0, &start, &end);
-    QCOMPARE(std::pair(start, end), std::pair(0, 2));
+    QCOMPARE(std::pair(start, end), std::pair(2, 3));
 }
 
 QTEST_MAIN(AccessibilityTest)

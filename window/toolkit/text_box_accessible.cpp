@@ -3,8 +3,6 @@
 #include "text_box.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFontMetrics>
 
 namespace {
@@ -20,12 +18,10 @@ public:
     {
     }
 
-    void setFocusMoving(bool moving) { m_focusMoving = moving; }
-
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
-            return m_focusMoving ? nullptr : static_cast<QAccessibleTextInterface*>(this);
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -98,34 +94,6 @@ public:
 private:
     TextBox* box() const { return static_cast<TextBox*>(widget()); }
     void select(int startOffset, int endOffset) { box()->setSelection(startOffset, endOffset - startOffset); }
-
-    bool m_focusMoving = false;
-};
-
-// Qt selects a box's text when Tab brings the focus to it and deselects it
-// when the focus leaves, each time before it reports the focus itself; Orca
-// 43 speaks every selection change, so the value was read once for the
-// selection and again with the focus, and "Text unselected" on leaving.
-// While the focus moves the box offers no text interface, so Qt's AT-SPI
-// bridge drops those selection events; the focus report still says
-// "selected".
-class FocusSelectionFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
-            return false;
-        auto* accessible = dynamic_cast<TextBoxAccessible*>(QAccessible::queryAccessibleInterface(watched));
-        if (!accessible)
-            return false;
-        accessible->setFocusMoving(true);
-        watched->event(event);
-        accessible->setFocusMoving(false);
-        return true;
-    }
 };
 
 } // namespace
@@ -135,7 +103,5 @@ QAccessibleInterface* textBoxAccessible(QObject* object)
     auto* box = dynamic_cast<TextBox*>(object);
     if (!box)
         return nullptr;
-    static FocusSelectionFilter* const filter = new FocusSelectionFilter(QCoreApplication::instance());
-    box->installEventFilter(filter);
     return new TextBoxAccessible(box);
 }
