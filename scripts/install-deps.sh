@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the bench needs to build, run and test.
-# Only what is missing is installed; apt-get update runs once, before the first install.
+# Installs the Debian 12 packages a command needs:
+#   install-deps.sh run    building and running the bench
+#   install-deps.sh test   the same, and the tools every test uses
+# Only what is missing is installed; apt-get update runs once, before the
+# first install. Without root and without sudo, it names what to install.
 set -euo pipefail
 
-packages=(
+run_packages=(
   # build
   cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
+  # sans fonts that stand in for "MS Sans Serif" (Nimbus Sans, then DejaVu
+  # Sans), Qt's own texts in French
+  fonts-urw-base35 fonts-dejavu-core qt6-translations-l10n
+)
+test_packages=(
   # tests, fuzzing, benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  # sans fonts that stand in for "MS Sans Serif": Nimbus Sans, then DejaVu Sans
-  fonts-urw-base35 fonts-dejavu-core
   # screenshots and start-up measures under a real X server
   xvfb xauth openbox imagemagick x11-utils xdotool
-  # launcher and metainfo validators, packaging
-  desktop-file-utils appstream dpkg-dev file
-  # the accessibility bridge, checked as a screen reader sees it
+  # launcher and metainfo validators, the Debian package and its checks
+  desktop-file-utils appstream dpkg-dev file debhelper lintian
+  # the accessibility bridge, checked as a screen reader sees it, and Orca
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
+
+case ${1:-} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,7 +38,14 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: not root and no sudo; as root, run:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo_cmd=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

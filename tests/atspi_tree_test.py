@@ -18,7 +18,8 @@ def find_bench(deadline):
 
 
 def describe(node):
-    entry = {"role": node.getRoleName(), "name": node.name, "description": node.description}
+    entry = {"role": node.getRoleName(), "name": node.name, "description": node.description,
+             "focusable": node.getState().contains(pyatspi.STATE_FOCUSABLE)}
     try:
         value = node.queryValue()
         entry["value"] = (value.currentValue, value.minimumValue, value.maximumValue)
@@ -40,17 +41,18 @@ def flatten(node):
 
 EXPECTED = [
     {"role": "frame", "name": "Test Jalvo Zorvane (min300 max 100)"},
-    {"role": "progress bar", "name": "Jalvo"},
+    {"role": "progress bar", "name": "Jalvo", "value": (0.0, 0.0, 100.0)},
     {"role": "label", "name": "0%"},
     {"role": "push button", "name": "Départ Auto", "description": "Lacement d'un balayage automatique"},
     {"role": "push button", "name": "Manuel"},
-    {"role": "text", "description": "Valeur a afficher dans le Jalvo", "text": "0"},
+    {"role": "text", "name": "Valeur", "description": "Valeur a afficher dans le Jalvo", "text": "0"},
     {"role": "push button", "name": "Go Jallvo", "description": "Envoi de la valeur au Jalvo"},
-    {"role": "alert", "name": "Label1"},
-    {"role": "slider", "description": "Pas en ms  en automatique", "value": (500.0, 20.0, 1000.0)},
+    {"role": "notification", "name": "Label1"},
+    {"role": "slider", "name": "Pas en ms", "description": "Pas en ms  en automatique",
+     "value": (500.0, 20.0, 1000.0)},
     {"role": "panel", "name": "Min Max de l'entrée", "description": "Modification des MIN et Max d'entrée"},
-    {"role": "text", "description": "Valeur MAX de l'entrée", "text": "100"},
-    {"role": "text", "description": "Valeur MIN de l'entrée", "text": "300"},
+    {"role": "text", "name": "MAX", "description": "Valeur MAX de l'entrée", "text": "100"},
+    {"role": "text", "name": "MIN", "description": "Valeur MIN de l'entrée", "text": "300"},
     {"role": "push button", "name": "GO", "description": "Prendre en compte les nouvelles limites"},
     {"role": "panel", "name": "Couleur du Jalvo", "description": "Choix de la couleur"},
     {"role": "radio button", "name": "Vert"},
@@ -74,7 +76,22 @@ def main():
         for node in nodes:
             print("  found:", node)
         sys.exit(1)
+    check_names(nodes)
     print(f"{len(EXPECTED)} controls reachable over AT-SPI")
+
+
+def check_names(nodes):
+    """Every control that can take the focus has a name, and no two named
+    objects share one, so an operator can tell each control by its name."""
+    nameless = [n for n in nodes if n["focusable"] and not n["name"]]
+    names = [n["name"] for n in nodes if n["name"]]
+    shared = sorted({name for name in names if names.count(name) > 1})
+    for node in nameless:
+        print("focusable without a name:", node)
+    for name in shared:
+        print("name shared by several objects:", name)
+    if nameless or shared:
+        sys.exit(1)
 
 
 main()

@@ -491,16 +491,28 @@ void FeedTest::tickRepaintsOnlyTheGauge()
     QVERIFY(gauge.boundingRect().width() < form().width() / 2);
 }
 
+// A screen reader hears the percentage the caption shows, on a 0..100 scale
+// whatever the bounds, and 0 once the fill is emptied.
 void FeedTest::gaugeAnnouncesTheValueDrawn()
 {
     auto* value = QAccessible::queryAccessibleInterface(&form().gauge())->valueInterface();
-    QVERIFY(!value->currentValue().isValid()); // nothing drawn yet
-    sendTyped("150");
-    QCOMPARE(value->currentValue().toInt(), 150);
-    QCOMPARE(value->minimumValue().toInt(), 100);
-    QCOMPARE(value->maximumValue().toInt(), 300);
-    sendTyped("301");
-    QCOMPARE(value->currentValue().toInt(), 150); // out of range draws nothing
+    QCOMPARE(value->currentValue().toInt(), 0); // the empty fill at start
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+    const struct {
+        const char* typed;
+        int percentage;
+    } rows[] = { { "150", 25 }, { "100", 0 }, { "300", 100 }, { "201", 51 }, { "301", 51 }, { "99", 51 } };
+    for (const auto& row : rows) {
+        sendTyped(row.typed);
+        QCOMPARE(value->currentValue().toInt(), row.percentage); // out of range draws nothing
+    }
+    QCOMPARE(form().BarrePourCent().text(), QStringLiteral("51%"));
+
+    click(form().Depart()(0)); // empties the fill, the caption stays
+    QCOMPARE(form().Barre(1).Width(), 0.0f);
+    QCOMPARE(form().BarrePourCent().text(), QStringLiteral("51%"));
+    QCOMPARE(value->currentValue().toInt(), 0);
 }
 
 QTEST_MAIN(FeedTest)

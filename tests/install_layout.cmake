@@ -10,7 +10,11 @@ foreach(path
         share/applications/fr.zorvane.JalvoBench.desktop
         share/metainfo/fr.zorvane.JalvoBench.metainfo.xml
         share/icons/hicolor/scalable/apps/fr.zorvane.JalvoBench.svg
-        share/icons/hicolor/32x32/apps/fr.zorvane.JalvoBench.png)
+        share/icons/hicolor/32x32/apps/fr.zorvane.JalvoBench.png
+        share/icons/hicolor/48x48/apps/fr.zorvane.JalvoBench.png
+        share/icons/hicolor/64x64/apps/fr.zorvane.JalvoBench.png
+        share/icons/hicolor/128x128/apps/fr.zorvane.JalvoBench.png
+        share/man/man1/jalvo-bench.1)
     if(NOT EXISTS "${PREFIX}/${path}")
         message(FATAL_ERROR "missing after install: ${path}")
     endif()

@@ -42,7 +42,7 @@ void KeyboardTest::manualSendWithoutTheMouse()
     press(Qt::Key_Space);
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("25%"));
     auto* gauge = QAccessible::queryAccessibleInterface(&form().gauge());
-    QCOMPARE(gauge->valueInterface()->currentValue().toInt(), 150);
+    QCOMPARE(gauge->valueInterface()->currentValue().toInt(), 25); // the caption's percentage
 
     // Out of range: the message is read back by its text.
     press(Qt::Key_Tab, Qt::ShiftModifier);

@@ -275,9 +275,13 @@ void StartupTest::everyControlIsExposedToAssistiveTechnology()
         { f.Couleur()(1), QAccessible::RadioButton, "Rouge", "" },
         { &f.BarrePourCent(), QAccessible::StaticText, "0%", "" },
         { &f.MinMaxFrame(), QAccessible::Grouping, "Min Max de l'entrée", "Modification des MIN et Max d'entrée" },
-        { f.MinMax()(0), QAccessible::EditableText, "", "Valeur MIN de l'entrée" },
+        { f.MinMax()(0), QAccessible::EditableText, "MIN", "Valeur MIN de l'entrée" },
+        { f.MinMax()(1), QAccessible::EditableText, "MAX", "Valeur MAX de l'entrée" },
+        { &f.Valeur(), QAccessible::EditableText, "Valeur", "Valeur a afficher dans le Jalvo" },
+        { &f.Slider1(), QAccessible::Slider, "Pas en ms", "Pas en ms  en automatique" },
+        { &f.Picture1(), QAccessible::Graphic, "Image du Jalvo", "" },
         { &f.gauge(), QAccessible::ProgressBar, "Jalvo", "" },
-        { &f.VisuErreur(), QAccessible::AlertMessage, "Label1", "" },
+        { &f.VisuErreur(), QAccessible::Notification, "Label1", "" },
         { &f, QAccessible::Window, "Test Jalvo Zorvane (min300 max 100)", "" },
     };
     for (const auto& row : rows) {
@@ -296,6 +300,10 @@ void StartupTest::everyControlIsExposedToAssistiveTechnology()
     QCOMPARE(slider->currentValue().toInt(), 500);
     QCOMPARE(slider->minimumValue().toInt(), 20);
     QCOMPARE(slider->maximumValue().toInt(), 1000);
+    // The period label labels the slider.
+    const auto labels = QAccessible::queryAccessibleInterface(&f.Slider1())->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->object(), &f.PasEnMs());
     // The gauge covers the outline, not the window the canvas spans.
     QAccessibleInterface* gauge = QAccessible::queryAccessibleInterface(&f.gauge());
     QCOMPARE(gauge->rect().size(), QSize(1209, 33));

@@ -50,7 +50,7 @@ QPixmap decorativePicture(qreal devicePixelRatio)
     return picture;
 }
 
-QIcon benchIcon()
+QIcon drawnIcon()
 {
     QPixmap icon(32, 32);
     icon.fill(Qt::transparent);
@@ -58,3 +58,6 @@ QIcon benchIcon()
     drawGauge(painter, QRectF(2, 11, 28, 12));
     return QIcon(icon);
 }
+
+// The launcher's icon, from the icon theme where the bench is installed.
+QIcon benchIcon() { return QIcon::fromTheme(QStringLiteral("fr.zorvane.JalvoBench"), drawnIcon()); }

@@ -10,5 +10,7 @@
 // The decorative picture of Picture1, 99 x 97 pixels: a gauge with its pointer.
 QPixmap decorativePicture(qreal devicePixelRatio);
 
-// The window icon, 32 x 32 pixels, the same gauge without its caption.
+// The window icon: the installed launcher icon (hicolor theme), or where the
+// bench is not installed the same gauge drawn at 32 x 32 pixels.
 QIcon benchIcon();
+QIcon drawnIcon();

@@ -43,6 +43,7 @@ Form1::Form1(QWidget* parent)
     createFrames();
     chainTabOrder();
     connectHandlers();
+    announceNewControls(this);
     m_depart(0)->setFocus();
 }
 
@@ -63,6 +64,7 @@ void Form1::createControls()
 
     m_valeur = withTip(new TextBox(this, { 3360, 1320, 975, 615 }, QStringLiteral("0")),
         QStringLiteral("Valeur a afficher dans le Jalvo"));
+    m_valeur->setAccessibleName(QStringLiteral("Valeur"));
     m_valeur->setEnabled(false);
 
     m_goJallvo = withTip(new CommandButton(this, { 4560, 1320, 1215, 615 }, QStringLiteral("Go Jallvo")),
@@ -83,10 +85,12 @@ void Form1::createControls()
     m_slider1->setRange(20, 1000);
     m_slider1->setSingleStep(10);
     m_slider1->setPageStep(50);
+    m_slider1->setAccessibleName(QStringLiteral("Pas en ms"));
+    m_pasEnMs->setBuddy(m_slider1); // read as the slider's label
     m_slider1->hide();
 
     m_picture1 = new PictureBox(this, { 11760, 1200, 1575, 1575 }, decorativePicture(devicePixelRatioF()));
-    m_picture1->setAccessibleName(QStringLiteral("Jalvo"));
+    m_picture1->setAccessibleName(QStringLiteral("Image du Jalvo"));
 
     m_timer1.setTimerType(Qt::PreciseTimer);
     m_timer1.setInterval(1000);
@@ -100,6 +104,8 @@ void Form1::createFrames()
         QStringLiteral("Valeur MAX de l'entrée"));
     auto* min = withTip(new TextBox(m_minMaxFrame, { 120, 720, 1095, 375 }, QStringLiteral("Text1")),
         QStringLiteral("Valeur MIN de l'entrée"));
+    min->setAccessibleName(QStringLiteral("MIN"));
+    max->setAccessibleName(QStringLiteral("MAX"));
     m_minMax.add(min);
     m_minMax.add(max);
     m_minMaxGO = withTip(new CommandButton(m_minMaxFrame, { 1440, 480, 495, 495 }, QStringLiteral("GO")),

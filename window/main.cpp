@@ -1,4 +1,6 @@
+#include "command_line.h"
 #include "form1.h"
+#include "qt_french.h"
 #include "value_feed.h"
 
 #include <QApplication>
@@ -7,9 +9,13 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("jalvo-bench"));
+    QApplication::setApplicationVersion(QStringLiteral(JALVO_VERSION));
+    answerCommandLine(argc, argv);
+
+    QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("fr.zorvane.JalvoBench"));
+    useFrenchForQt(app);
 
     Form1 form;
     if (!form.Form_Load())

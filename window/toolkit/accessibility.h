@@ -1,7 +1,14 @@
 #pragma once
 
+class QWidget;
+
 // Makes the bench's own controls readable by assistive technology: the gauge
-// canvas is a progress bar whose value is the last value drawn, the message
-// label an alert, so that a screen reader presents it as it appears, and the
-// window a window. Safe to call more than once.
+// canvas is a progress bar from 0 to 100 whose value is the percentage its
+// caption shows, the message label a notification, so that a screen reader
+// presents each message as it appears, the text boxes line edits Orca reads
+// whole, and the window a window. Safe to call more than once.
 void installAccessibility();
+
+// From now on, tells a screen reader which of the window's focusable controls
+// each action makes available (see announcer.h). Call once the controls exist.
+void announceNewControls(QWidget* window);

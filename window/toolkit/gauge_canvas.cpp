@@ -18,7 +18,7 @@ GaugeCanvas::GaugeCanvas(QWidget* window)
 Shape& GaugeCanvas::addShape(const TwipsRect& twips)
 {
     return m_shapes.emplace_back(
-        twips, [this](const TwipsRect& before, const TwipsRect& after) { repaintArea(before, after); });
+        twips, [this](const TwipsRect& before, const TwipsRect& after) { shapeChanged(before, after); });
 }
 
 Shape& GaugeCanvas::Load(int index)
@@ -28,13 +28,21 @@ Shape& GaugeCanvas::Load(int index)
     return m_shapes.emplace_back(m_shapes.front().copy());
 }
 
-void GaugeCanvas::setShownValue(std::int32_t value, std::int16_t lower, std::int16_t upper)
+void GaugeCanvas::setShownPercentage(int percentage)
 {
-    m_shownValue = value;
-    m_lower = lower;
-    m_upper = upper;
-    QAccessibleValueChangeEvent changed(this, value);
+    if (percentage == m_shownPercentage)
+        return;
+    m_shownPercentage = percentage;
+    QAccessibleValueChangeEvent changed(this, percentage);
     QAccessible::updateAccessibility(&changed);
+}
+
+void GaugeCanvas::shapeChanged(const TwipsRect& before, const TwipsRect& after)
+{
+    repaintArea(before, after);
+    // An empty fill shows nothing, whatever the caption still says.
+    if (m_shapes.size() > 1 && Barre(1).isVisible() && Barre(1).Width() <= 0)
+        setShownPercentage(0);
 }
 
 QRect GaugeCanvas::outlineRect() const { return snappedPixels(m_shapes.front().twips()).toAlignedRect(); }

@@ -4,9 +4,7 @@
 
 #include <QWidget>
 
-#include <cstdint>
 #include <deque>
-#include <optional>
 
 // Draws the Barre shape array over the window, member 0 first, each later
 // member over the earlier ones. It covers the window's client area so that
@@ -25,11 +23,10 @@ public:
     Shape& Barre(int index) { return m_shapes.at(index); }
     const Shape& Barre(int index) const { return m_shapes.at(index); }
 
-    // The last value drawn, and the range it was drawn in, for screen readers.
-    void setShownValue(std::int32_t value, std::int16_t lower, std::int16_t upper);
-    std::optional<std::int32_t> shownValue() const { return m_shownValue; }
-    std::int16_t shownLower() const { return m_lower; }
-    std::int16_t shownUpper() const { return m_upper; }
+    // The percentage the caption shows for the last value drawn, for screen
+    // readers; it drops to 0 whenever the fill (member 1) is emptied.
+    void setShownPercentage(int percentage);
+    int shownPercentage() const { return m_shownPercentage; }
 
     // The outline's area, in device-independent pixels of this widget.
     QRect outlineRect() const;
@@ -38,12 +35,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void shapeChanged(const TwipsRect& before, const TwipsRect& after);
     void repaintArea(const TwipsRect& before, const TwipsRect& after);
     QRectF snappedPixels(const TwipsRect& twips) const;
     void paintShape(class QPainter& painter, const Shape& shape) const;
 
     std::deque<Shape> m_shapes; // a deque keeps references to members valid
-    std::optional<std::int32_t> m_shownValue;
-    std::int16_t m_lower = 0;
-    std::int16_t m_upper = 0;
+    int m_shownPercentage = 0;
 };

@@ -13,6 +13,7 @@ void Label::setCaption(const QString& caption)
         return;
     setText(caption);
     fitCaption();
+    captionChanged();
 }
 
 // Setting auto-size refits the label at once, so its height can be read back

@@ -16,6 +16,10 @@ public:
     void setBold(bool bold);
     void BringToFront() { raise(); }
 
+protected:
+    // Called after a new caption is set.
+    virtual void captionChanged() {}
+
 private:
     void fitCaption();
 

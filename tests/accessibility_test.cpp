@@ -1,0 +1,137 @@
+// What a screen reader is told as the operator works: the messages, the
+// controls each mode brings, and the text boxes read whole.
+#include "bench_window.h"
+#include "toolkit/announcer.h"
+
+#include <QAccessible>
+
+namespace {
+
+// The accessibility events the bench sends, as a screen reader's bridge
+// receives them.
+struct Recorded {
+    QObject* object;
+    QAccessible::Event type;
+};
+std::vector<Recorded> recorded;
+
+void record(QAccessibleEvent* event) { recorded.push_back({ event->object(), event->type() }); }
+
+int count(QObject* object, QAccessible::Event type)
+{
+    return static_cast<int>(std::count_if(
+        recorded.begin(), recorded.end(), [&](const Recorded& r) { return r.object == object && r.type == type; }));
+}
+
+} // namespace
+
+class AccessibilityTest : public BenchTestCase {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QTRY_VERIFY(QAccessible::isActive()); // run with the bridge up (with_atspi_bridge.sh)
+        QAccessible::installUpdateHandler(record);
+    }
+    void messageIsPresentedOncePerAppearance();
+    void modeButtonsTellWhatTheyBrought();
+    void textBoxIsReadWhole();
+
+private:
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void sendTyped(const QString& text)
+    {
+        form().Valeur().setText(text);
+        click(&form().GoJallvo());
+        QCoreApplication::processEvents();
+    }
+    Announcer& announcer() { return *form().findChild<Announcer*>(); }
+};
+
+void AccessibilityTest::messageIsPresentedOncePerAppearance()
+{
+    QObject* message = &form().VisuErreur();
+    click(form().Depart()(1));
+    recorded.clear();
+    sendTyped("50");
+    QCOMPARE(count(message, QAccessible::ObjectShow), 1);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(message)->text(QAccessible::Name), QStringLiteral("Inférieur à 100"));
+    sendTyped("50"); // the same message, still shown
+    QCOMPARE(count(message, QAccessible::ObjectShow), 1);
+    sendTyped("400"); // a new message in place of the shown one
+    QCOMPARE(count(message, QAccessible::ObjectShow), 2);
+    sendTyped("150"); // hides it
+    sendTyped("400"); // shows it again
+    QCOMPARE(count(message, QAccessible::ObjectShow), 3);
+
+    // A halted sweep re-sends its value every tick: one presentation.
+    click(form().Depart()(0));
+    form().setValeurBalayage(301);
+    recorded.clear();
+    for (int tick = 0; tick < 10; ++tick) {
+        form().Timer1().timeout({});
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(count(message, QAccessible::ObjectShow), 0); // still "Supérieur à 300" from before
+    click(form().Depart()(1)); // hides it
+    click(form().Depart()(0));
+    form().setValeurBalayage(301);
+    for (int tick = 0; tick < 10; ++tick) {
+        form().Timer1().timeout({});
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(count(message, QAccessible::ObjectShow), 1);
+}
+
+void AccessibilityTest::modeButtonsTellWhatTheyBrought()
+{
+    const struct {
+        int depart;
+        QString announced;
+    } rows[] = {
+        { 1, QStringLiteral("Disponibles : Valeur, Go Jallvo") },
+        { 0, QStringLiteral("Disponible : Pas en ms") },
+        { 1, QStringLiteral("Disponibles : Valeur, Go Jallvo") },
+    };
+    for (const auto& row : rows) {
+        recorded.clear();
+        click(form().Depart()(row.depart));
+        QCoreApplication::processEvents();
+        QCOMPARE(announcer().text(), row.announced);
+        QCOMPARE(count(&announcer(), QAccessible::ObjectShow), 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&announcer())->role(), QAccessible::Notification);
+    }
+    recorded.clear();
+    click(form().Depart()(1)); // nothing new: nothing said
+    QCoreApplication::processEvents();
+    QCOMPARE(count(&announcer(), QAccessible::ObjectShow), 0);
+}
+
+void AccessibilityTest::textBoxIsReadWhole()
+{
+    TextBox* min = form().MinMax()(0);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(min)->textInterface();
+    QVERIFY(text);
+    for (int offset = 0; offset < 3; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 3)); // one run: the whole "300"
+    }
+
+    // Selections the operator makes in the box are reported.
+    min->setFocus(Qt::OtherFocusReason);
+    min->setCursorPosition(3);
+    recorded.clear();
+    QTest::keyClick(min, Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(count(min, QAccessible::TextSelectionChanged) > 0);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(2, 3));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,107 @@
+#include "text_box_accessible.h"
+
+#include "text_box.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+
+namespace {
+
+// Qt's own line edit interface (private to Qt) reports every text-attribute
+// range as empty (offset..offset); Orca 43 splits the text along those ranges
+// and loses characters ("300" was read "30"). This one reports one run, the
+// whole text, with no attributes.
+class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TextBoxAccessible(TextBox* box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectableText = true;
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    // The text interface, in characters of the box's text.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !box()->hasSelectedText())
+            return;
+        *startOffset = box()->selectionStart();
+        *endOffset = box()->selectionEnd();
+    }
+    void addSelection(int startOffset, int endOffset) override { select(startOffset, endOffset); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override { select(startOffset, endOffset); }
+
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const QString content = box()->text();
+        const QFontMetrics metrics(box()->font());
+        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int shift = metrics.horizontalAdvance(content.left(offset))
+            - metrics.horizontalAdvance(content.left(box()->cursorPosition()));
+        const QRect local(
+            caret.left() + shift, caret.top(), metrics.horizontalAdvance(content.mid(offset, 1)), caret.height());
+        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        box()->setCursorPosition(endIndex);
+        box()->setCursorPosition(startIndex);
+    }
+
+private:
+    TextBox* box() const { return static_cast<TextBox*>(widget()); }
+    void select(int startOffset, int endOffset) { box()->setSelection(startOffset, endOffset - startOffset); }
+};
+
+} // namespace
+
+QAccessibleInterface* textBoxAccessible(QObject* object)
+{
+    auto* box = dynamic_cast<TextBox*>(object);
+    if (!box)
+        return nullptr;
+    return new TextBoxAccessible(box);
+}

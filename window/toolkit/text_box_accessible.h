@@ -1,0 +1,9 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+
+// A text box as a screen reader reaches it: the standard line edit's role,
+// states and text, mended for Qt 6.4 and Orca 43 (see the .cpp).
+// Returns nullptr for any object that is not a TextBox.
+QAccessibleInterface* textBoxAccessible(QObject* object);
