@@ -1,8 +1,7 @@
 // The cost of drawing one value: one EnvoiValeur with the repaint it causes,
 // next to Qt's own QProgressBar::setValue with its repaint, at the same size,
 // both on offscreen windows.
-#include "form1.h"
-#include "value_feed.h"
+#include "bench_program.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -28,9 +27,9 @@ void showActive(QWidget& window)
 
 void BM_EnvoiValeurWithRepaint(benchmark::State& state)
 {
-    Form1 form;
-    form.Form_Load();
-    ValueFeed feed(form);
+    const auto bench = BenchProgram::load();
+    Form1& form = bench->form();
+    ValueFeed& feed = bench->feed();
     showActive(form);
     feed.Depart_Click(0);
     form.Timer1().setEnabled(false); // ticks come from the loop below
@@ -66,9 +65,9 @@ BENCHMARK(BM_QProgressBarSetValueWithRepaint);
 // when the timer keeps its period.
 void BM_SweepOf200TicksAt20ms(benchmark::State& state)
 {
-    Form1 form;
-    form.Form_Load();
-    ValueFeed feed(form);
+    const auto bench = BenchProgram::load();
+    Form1& form = bench->form();
+    ValueFeed& feed = bench->feed();
     showActive(form);
     form.VisuDuPas(20);
     for (auto _ : state) {

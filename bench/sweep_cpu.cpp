@@ -7,8 +7,7 @@
 //          repainted, a small label's caption replaced.
 // Prints the nanoseconds of CPU over the measured seconds (3 by default).
 //   sweep_cpu bench|peer|floor [seconds]
-#include "form1.h"
-#include "value_feed.h"
+#include "bench_program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,17 +51,15 @@ public:
 
 class BenchSubject : public Subject {
 public:
-    BenchSubject() { m_form.Form_Load(); }
-    QWidget& window() override { return m_form; }
+    QWidget& window() override { return m_bench->form(); }
     void startSweep() override
     {
-        m_form.Depart()(0)->click();
-        m_form.Slider1().setValue(20);
+        m_bench->form().Depart()(0)->click();
+        m_bench->form().Slider1().setValue(20);
     }
 
 private:
-    Form1 m_form;
-    ValueFeed m_feed { m_form };
+    std::unique_ptr<BenchProgram> m_bench = BenchProgram::load();
 };
 
 // A gauge-sized widget that paints a green strip per value.

@@ -1,30 +1,19 @@
 #pragma once
 
-#include "form1.h"
-#include "value_feed.h"
+#include "bench_program.h"
 
 #include <QTest>
 
 #include <memory>
 
 // The bench as the program opens it: loaded, fed, shown and activated.
-struct BenchWindow {
-    Form1 form;
-    ValueFeed feed { form };
-
-    bool open()
-    {
-        if (!form.Form_Load())
-            return false;
-        form.show();
-        return QTest::qWaitForWindowActive(&form);
-    }
-};
-
-inline std::unique_ptr<BenchWindow> openBench()
+inline std::unique_ptr<BenchProgram> openBench()
 {
-    auto bench = std::make_unique<BenchWindow>();
-    if (!bench->open())
+    auto bench = BenchProgram::load();
+    if (!bench)
+        return nullptr;
+    bench->show();
+    if (!QTest::qWaitForWindowActive(&bench->form()))
         return nullptr;
     return bench;
 }
@@ -42,9 +31,9 @@ protected slots:
     void cleanup() { bench.reset(); }
 
 protected:
-    Form1& form() { return bench->form; }
+    Form1& form() { return bench->form(); }
 
-    std::unique_ptr<BenchWindow> bench;
+    std::unique_ptr<BenchProgram> bench;
 };
 
 inline QByteArray describe(const TwipsRect& r)

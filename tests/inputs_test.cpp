@@ -35,7 +35,7 @@ private slots:
 private:
     TextBox* box(int index) const
     {
-        TextBox* const boxes[] = { &bench->form.Valeur(), bench->form.MinMax()(0), bench->form.MinMax()(1) };
+        TextBox* const boxes[] = { &bench->form().Valeur(), bench->form().MinMax()(0), bench->form().MinMax()(1) };
         return boxes[index];
     }
     // A key as X11 delivers it: Ctrl+V types the character 22, and so on.

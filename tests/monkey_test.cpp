@@ -121,7 +121,7 @@ private:
             actions.pop_front();
     }
 
-    std::unique_ptr<BenchWindow> bench;
+    std::unique_ptr<BenchProgram> bench;
     Model model;
     QColor colour { 0, 255, 0 };
     QRandomGenerator random;
@@ -196,7 +196,7 @@ void MonkeyTest::act()
 void MonkeyTest::clickDepart(int index)
 {
     log(QStringLiteral("click Depart(%1)").arg(index));
-    click(bench->form.Depart()(index));
+    click(bench->form().Depart()(index));
     if (index == 0) {
         model.sweep = 90;
         model.mode = Model::Mode::Automatic;
@@ -209,30 +209,30 @@ void MonkeyTest::clickDepart(int index)
 
 void MonkeyTest::tick()
 {
-    if (!bench->form.Timer1().isActive())
+    if (!bench->form().Timer1().isActive())
         return;
     log(QStringLiteral("tick at %1").arg(model.sweep));
     model.send(model.sweep, 1);
-    bench->form.Timer1().timeout({});
+    bench->form().Timer1().timeout({});
 }
 
 void MonkeyTest::clickGoJallvo()
 {
-    if (!bench->form.GoJallvo().isVisible())
+    if (!bench->form().GoJallvo().isVisible())
         return;
-    const QString text = bench->form.Valeur().text();
+    const QString text = bench->form().Valeur().text();
     log("click GoJallvo with " + text.left(40));
     const auto value = Model::read32(text);
     if (value)
         model.send(*value, 0);
     else
         model.message = QStringLiteral("Valeur hors de -2147483648..2147483647");
-    click(&bench->form.GoJallvo());
+    click(&bench->form().GoJallvo());
 }
 
 void MonkeyTest::clickGo()
 {
-    Form1& form = bench->form;
+    Form1& form = bench->form();
     if (pick(3) != 0) {
         form.MinMax()(0)->setText(randomNumber());
         form.MinMax()(1)->setText(randomNumber());
@@ -261,13 +261,13 @@ void MonkeyTest::clickColour()
     const int index = pick(3);
     log(QStringLiteral("click Couleur(%1)").arg(index));
     const QColor colours[] = { QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255) };
-    click(bench->form.Couleur()(index));
+    click(bench->form().Couleur()(index));
     colour = colours[index];
 }
 
 void MonkeyTest::moveSlider()
 {
-    Slider& slider = bench->form.Slider1();
+    Slider& slider = bench->form().Slider1();
     if (!slider.isVisible())
         return;
     const Qt::Key keys[] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End };
@@ -329,22 +329,22 @@ void MonkeyTest::pasteText()
 
 void MonkeyTest::setValueBox()
 {
-    if (!bench->form.Valeur().isEnabled())
+    if (!bench->form().Valeur().isEnabled())
         return;
     const QString text = randomNumber();
     log("value box set to " + text.left(40));
-    bench->form.Valeur().setText(text);
+    bench->form().Valeur().setText(text);
 }
 
 int MonkeyTest::boxIndex(const TextBox* box) const
 {
-    const Form1& form = bench->form;
+    const Form1& form = bench->form();
     return box == &form.Valeur() ? 0 : box == form.MinMax()(0) ? 1 : 2;
 }
 
 TextBox* MonkeyTest::randomEnabledBox()
 {
-    Form1& form = bench->form;
+    Form1& form = bench->form();
     TextBox* const boxes[] = { &form.Valeur(), form.MinMax()(0), form.MinMax()(1) };
     TextBox* box = boxes[pick(3)];
     return box->isEnabled() ? box : nullptr;
@@ -405,7 +405,7 @@ QString MonkeyTest::randomText()
 
 QString MonkeyTest::check() const
 {
-    const Form1& form = bench->form;
+    const Form1& form = bench->form();
     const auto fail = [](const QString& what) { return what; };
     if (form.ValeurBalayage() != model.sweep)
         return fail(QStringLiteral("sweep value %1, expected %2").arg(form.ValeurBalayage()).arg(model.sweep));

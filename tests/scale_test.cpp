@@ -27,8 +27,8 @@ void ScaleTest::fillMatchesItsTwipsWidthAndIsSharp()
 {
     auto bench = openBench();
     QVERIFY(bench);
-    Form1& form = bench->form;
-    bench->feed.Depart_Click(1);
+    Form1& form = bench->form();
+    bench->feed().Depart_Click(1);
     QFETCH(QString, value);
     form.Valeur().setText(value);
     QTest::mouseClick(&form.GoJallvo(), Qt::LeftButton);
@@ -95,7 +95,7 @@ void ScaleTest::everyCaptionFitsItsControl()
 {
     auto bench = openBench();
     QVERIFY(bench);
-    Form1& form = bench->form;
+    Form1& form = bench->form();
     const auto fits = [](const QWidget& control, const QString& caption, int room) {
         const int needed = control.fontMetrics().horizontalAdvance(caption);
         return needed <= room ? QByteArray() : overflow(caption, needed, room);

@@ -26,7 +26,7 @@ private slots:
 
 void StartupTest::controlsAreAtTheirDesignGeometry()
 {
-    const Form1& f = bench->form;
+    const Form1& f = bench->form();
     const struct {
         const char* name;
         TwipsRect actual;
@@ -63,7 +63,7 @@ void StartupTest::controlsAreAtTheirDesignGeometry()
 
 void StartupTest::controlsHaveTheirDesignTextsAndStates()
 {
-    const Form1& f = bench->form;
+    const Form1& f = bench->form();
     const struct {
         const char* name;
         QWidget* control;
@@ -113,13 +113,13 @@ void StartupTest::controlsHaveTheirDesignTextsAndStates()
     QVERIFY(f.BarrePourCent().autoFillBackground());
     QCOMPARE(f.BarrePourCent().palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     QVERIFY(f.BarrePourCent().palette().color(QPalette::Window) != QColor(224, 224, 224));
-    QCOMPARE(bench->form.grab().toImage().pixelColor(4, f.height() - 4), QColor(224, 224, 224));
+    QCOMPARE(bench->form().grab().toImage().pixelColor(4, f.height() - 4), QColor(224, 224, 224));
 }
 
 void StartupTest::fillBarIsAnEmptyGreenCopyOfTheOutline()
 {
-    const Shape& outline = bench->form.Barre(0);
-    const Shape& fill = bench->form.Barre(1);
+    const Shape& outline = bench->form().Barre(0);
+    const Shape& fill = bench->form().Barre(1);
     QVERIFY(fill.isVisible());
     QCOMPARE(fill.Left(), outline.Left());
     QCOMPARE(fill.Top(), outline.Top());
@@ -132,7 +132,7 @@ void StartupTest::fillBarIsAnEmptyGreenCopyOfTheOutline()
 
 void StartupTest::percentageLabelIsCentredFromItsReadBackHeight()
 {
-    const Label& label = bench->form.BarrePourCent();
+    const Label& label = bench->form().BarrePourCent();
     QCOMPARE(label.text(), QStringLiteral("0%"));
     QVERIFY(label.isVisible());
     QVERIFY(label.font().bold());
@@ -145,7 +145,7 @@ void StartupTest::percentageLabelIsCentredFromItsReadBackHeight()
 
 void StartupTest::scaleAndPeriodAreSet()
 {
-    Form1& f = bench->form;
+    Form1& f = bench->form();
     QCOMPARE(f.scale().ValeurMin, std::int16_t(300));
     QCOMPARE(f.scale().ValeurMax, std::int16_t(100));
     QCOMPARE(f.scale().ValueBarreCoef.count(), std::int64_t(906750));
@@ -163,7 +163,7 @@ void StartupTest::scaleAndPeriodAreSet()
 
 void StartupTest::windowHasItsCaptionSizeAndFocus()
 {
-    Form1& f = bench->form;
+    Form1& f = bench->form();
     QCOMPARE(f.windowTitle(), QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
     QCOMPARE(f.size(), QSize(1238, 227)); // 18570 x 3405 twips
     QVERIFY(!f.windowIcon().isNull());
@@ -176,8 +176,8 @@ void StartupTest::windowHasItsCaptionSizeAndFocus()
 
 void StartupTest::tabVisitsTheFocusableControlsInOrder()
 {
-    Form1& f = bench->form;
-    bench->feed.Depart_Click(1); // manual: Valeur and GoJallvo take focus too
+    Form1& f = bench->form();
+    bench->feed().Depart_Click(1); // manual: Valeur and GoJallvo take focus too
     f.Depart()(0)->setFocus();
     QWidget* const expected[] = { f.Depart()(1),
         &f.Valeur(),
@@ -196,8 +196,8 @@ void StartupTest::tabVisitsTheFocusableControlsInOrder()
 
 void StartupTest::pictureShowsAFocusMark()
 {
-    PictureBox& picture = bench->form.Picture1();
-    bench->form.Couleur()(2)->setFocus();
+    PictureBox& picture = bench->form().Picture1();
+    bench->form().Couleur()(2)->setFocus();
     const QImage unfocused = picture.grab().toImage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &picture);
@@ -208,9 +208,9 @@ void StartupTest::pictureShowsAFocusMark()
 // window manager at all: Activate must not wait for the activation.
 void StartupTest::activateRunsAtFirstShowWithoutFocus()
 {
-    Form1 form;
-    ValueFeed feed(form);
-    QVERIFY(form.Form_Load());
+    const auto program = BenchProgram::load();
+    QVERIFY(program);
+    Form1& form = program->form();
     form.setAttribute(Qt::WA_ShowWithoutActivating);
     QCOMPARE(form.MinMax()(0)->text(), QStringLiteral("Text1"));
     form.show();
@@ -224,7 +224,7 @@ void StartupTest::activateRunsAtFirstShowWithoutFocus()
 // Coming back to the window, or showing it again, does not raise Activate.
 void StartupTest::activateRunsOnlyOnce()
 {
-    Form1& f = bench->form;
+    Form1& f = bench->form();
     f.MinMax()(0)->setText("7");
     f.Slider1().setValue(100);
     QEvent activate(QEvent::WindowActivate);
@@ -238,8 +238,8 @@ void StartupTest::activateRunsOnlyOnce()
 
 void StartupTest::sliderKeepsTheFaceColour()
 {
-    Form1& f = bench->form;
-    bench->feed.Depart_Click(0);
+    Form1& f = bench->form();
+    bench->feed().Depart_Click(0);
     const QPoint corner = f.Slider1().geometry().topLeft() + QPoint(2, 2);
     const QColor face = QApplication::palette().color(QPalette::Window);
     QVERIFY(face != QColor(224, 224, 224));
@@ -248,8 +248,8 @@ void StartupTest::sliderKeepsTheFaceColour()
 
 void StartupTest::movingTheSliderSetsThePeriod()
 {
-    Form1& f = bench->form;
-    bench->feed.Depart_Click(0);
+    Form1& f = bench->form();
+    bench->feed().Depart_Click(0);
     f.Slider1().setFocus();
     QTest::keyClick(&f.Slider1(), Qt::Key_Home);
     QCOMPARE(f.Slider1().Value(), 20);
@@ -262,7 +262,7 @@ void StartupTest::movingTheSliderSetsThePeriod()
 
 void StartupTest::everyControlIsExposedToAssistiveTechnology()
 {
-    Form1& f = bench->form;
+    Form1& f = bench->form();
     const struct {
         QWidget* control;
         QAccessible::Role role;

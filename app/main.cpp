@@ -1,7 +1,6 @@
+#include "bench_program.h"
 #include "command_line.h"
-#include "form1.h"
 #include "qt_french.h"
-#include "value_feed.h"
 
 #include <QApplication>
 
@@ -17,10 +16,9 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("fr.zorvane.JalvoBench"));
     useFrenchForQt(app);
 
-    Form1 form;
-    if (!form.Form_Load())
-        return EXIT_FAILURE; // the coefficient could not be computed
-    ValueFeed feed(form);
-    form.show();
+    const auto bench = BenchProgram::load();
+    if (!bench)
+        return EXIT_FAILURE;
+    bench->show();
     return app.exec();
 }
