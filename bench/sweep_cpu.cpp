@@ -54,7 +54,7 @@ public:
     QWidget& window() override { return m_bench->form(); }
     void startSweep() override
     {
-        m_bench->form().Depart()(0)->click();
+        m_bench->form().Depart().at(0)->click();
         m_bench->form().Slider1().setValue(20);
     }
 

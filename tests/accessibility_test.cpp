@@ -52,7 +52,7 @@ private:
 void AccessibilityTest::messageIsPresentedOncePerAppearance()
 {
     QObject* message = &form().VisuErreur();
-    click(form().Depart()(1));
+    click(form().Depart().at(1));
     recorded.clear();
     sendTyped("50");
     QCOMPARE(count(message, QAccessible::ObjectShow), 1);
@@ -67,7 +67,7 @@ void AccessibilityTest::messageIsPresentedOncePerAppearance()
     QCOMPARE(count(message, QAccessible::ObjectShow), 3);
 
     // A halted sweep re-sends its value every tick: one presentation.
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     form().setValeurBalayage(301);
     recorded.clear();
     for (int tick = 0; tick < 10; ++tick) {
@@ -75,8 +75,8 @@ void AccessibilityTest::messageIsPresentedOncePerAppearance()
         QCoreApplication::processEvents();
     }
     QCOMPARE(count(message, QAccessible::ObjectShow), 0); // still "Supérieur à 300" from before
-    click(form().Depart()(1)); // hides it
-    click(form().Depart()(0));
+    click(form().Depart().at(1)); // hides it
+    click(form().Depart().at(0));
     form().setValeurBalayage(301);
     for (int tick = 0; tick < 10; ++tick) {
         form().Timer1().timeout({});
@@ -97,21 +97,21 @@ void AccessibilityTest::modeButtonsTellWhatTheyBrought()
     };
     for (const auto& row : rows) {
         recorded.clear();
-        click(form().Depart()(row.depart));
+        click(form().Depart().at(row.depart));
         QCoreApplication::processEvents();
         QCOMPARE(announcer().text(), row.announced);
         QCOMPARE(count(&announcer(), QAccessible::ObjectShow), 1);
         QCOMPARE(QAccessible::queryAccessibleInterface(&announcer())->role(), QAccessible::Notification);
     }
     recorded.clear();
-    click(form().Depart()(1)); // nothing new: nothing said
+    click(form().Depart().at(1)); // nothing new: nothing said
     QCoreApplication::processEvents();
     QCOMPARE(count(&announcer(), QAccessible::ObjectShow), 0);
 }
 
 void AccessibilityTest::textBoxIsReadWhole()
 {
-    TextBox* min = form().MinMax()(0);
+    TextBox* min = form().MinMax().at(0);
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(min)->textInterface();
     QVERIFY(text);
     for (int offset = 0; offset < 3; ++offset) {

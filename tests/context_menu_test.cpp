@@ -35,7 +35,7 @@ QStringList captions(const QMenu& menu)
 
 void ContextMenuTest::textBoxMenuIsFrench()
 {
-    TextBox* box = form().MinMax()(0);
+    TextBox* box = form().MinMax().at(0);
     // What the window system sends on a right click; QTest's clicks go to the
     // widget and never become one.
     const QPoint centre = box->rect().center();

@@ -44,13 +44,13 @@ private:
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void applyBounds(const QString& min, const QString& max)
     {
-        form().MinMax()(0)->setText(min);
-        form().MinMax()(1)->setText(max);
+        form().MinMax().at(0)->setText(min);
+        form().MinMax().at(1)->setText(max);
         click(&form().MinMaxGO());
     }
     void sendTyped(const QString& text)
     {
-        click(form().Depart()(1));
+        click(form().Depart().at(1));
         form().Valeur().setText(text);
         click(&form().GoJallvo());
     }
@@ -58,8 +58,8 @@ private:
     {
         return { form().Valeur().text(),
             form().BarrePourCent().text(),
-            form().Barre(1).Width(),
-            form().Barre(1).Left(),
+            form().Barre(1).twipsWidth(),
+            form().Barre(1).twipsLeft(),
             form().VisuErreur().isVisible(),
             form().VisuErreur().text() };
     }
@@ -163,19 +163,19 @@ void FeedTest::manualSendDrawsTheWorkedValues()
         QVERIFY(d.error);
         QCOMPARE(d.message, message);
     }
-    QCOMPARE(form().Barre(1).Top(), 240.0f);
-    QCOMPARE(form().Barre(1).Height(), 495.0f);
+    QCOMPARE(form().Barre(1).twipsTop(), 240.0f);
+    QCOMPARE(form().Barre(1).twipsHeight(), 495.0f);
     QCOMPARE(form().ValeurBalayage(), 0);
     // The bound boxes keep what was typed.
-    QCOMPARE(form().MinMax()(0)->text(), min);
+    QCOMPARE(form().MinMax().at(0)->text(), min);
 }
 
 void FeedTest::sweepRunsFromNinetyAndHaltsAboveTheRange()
 {
     sendTyped("250"); // a fill that the automatic start must empty
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     QCOMPARE(form().ValeurBalayage(), 90);
-    QCOMPARE(form().Barre(1).Width(), 0.0f);
+    QCOMPARE(form().Barre(1).twipsWidth(), 0.0f);
     QVERIFY(form().Timer1().isActive());
     QVERIFY(!form().Valeur().isEnabled());
     QVERIFY(form().GoJallvo().isHidden());
@@ -211,9 +211,9 @@ void FeedTest::sweepRunsFromNinetyAndHaltsAboveTheRange()
         QCOMPARE(form().ValeurBalayage(), 301);
     }
     // Restarting goes back to 90 with the fill emptied; the caption and message stay.
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     QCOMPARE(form().ValeurBalayage(), 90);
-    QCOMPARE(form().Barre(1).Width(), 0.0f);
+    QCOMPARE(form().Barre(1).twipsWidth(), 0.0f);
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("100%"));
     QVERIFY(form().VisuErreur().isVisible());
 }
@@ -243,7 +243,7 @@ void FeedTest::sweepStartsWhereTheBoundsPutNinety()
     QFETCH(QString, max);
     QFETCH(int, ticks);
     applyBounds(min, max);
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     for (int i = 0; i < ticks; ++i)
         form().Timer1().timeout({});
     QFETCH(int, sweepValue);
@@ -273,10 +273,10 @@ void FeedTest::switchingToManualShowsTheSweepValue_data()
 void FeedTest::switchingToManualShowsTheSweepValue()
 {
     QFETCH(int, ticks);
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     for (int i = 0; i < ticks; ++i)
         form().Timer1().timeout({});
-    click(form().Depart()(1));
+    click(form().Depart().at(1));
     QFETCH(QString, box);
     QCOMPARE(form().Valeur().text(), box);
     QVERIFY(form().Valeur().isEnabled());
@@ -299,17 +299,17 @@ void FeedTest::switchingToManualShowsTheSweepValue()
 void FeedTest::manualBeforeAnySweepShowsZero()
 {
     form().Valeur().setText("77");
-    click(form().Depart()(1));
+    click(form().Depart().at(1));
     QCOMPARE(form().Valeur().text(), QStringLiteral("0"));
     // Pressing it again discards what was typed.
     form().Valeur().setText("150");
-    click(form().Depart()(1));
+    click(form().Depart().at(1));
     QCOMPARE(form().Valeur().text(), QStringLiteral("0"));
 }
 
 void FeedTest::newBoundsApplyFromTheNextTick()
 {
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     for (int i = 0; i < 20; ++i)
         form().Timer1().timeout({}); // 90..109
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("5%"));
@@ -317,15 +317,15 @@ void FeedTest::newBoundsApplyFromTheNextTick()
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("5%")); // nothing redrawn by GO
     form().Timer1().timeout({}); // 110
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("0%"));
-    QCOMPARE(form().Barre(1).Left(), 120.0f); // normal now: anchored left
-    QCOMPARE(form().Barre(1).Width(), 0.0f);
+    QCOMPARE(form().Barre(1).twipsLeft(), 120.0f); // normal now: anchored left
+    QCOMPARE(form().Barre(1).twipsWidth(), 0.0f);
     form().Timer1().timeout({}); // 111
-    QCOMPARE(form().Barre(1).Width(), 181.35f);
+    QCOMPARE(form().Barre(1).twipsWidth(), 181.35f);
 }
 
 void FeedTest::timerIsPreciseAndFollowsTheSlider()
 {
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     QCOMPARE(form().Timer1().timerType(), Qt::PreciseTimer);
     QCOMPARE(form().Timer1().interval(), 500);
     form().Slider1().setFocus();
@@ -340,7 +340,7 @@ void FeedTest::timerIsPreciseAndFollowsTheSlider()
 void FeedTest::firstTickComesOneIntervalAfterStarting()
 {
     QSignalSpy ticks(&form().Timer1(), &Timer::timeout);
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     const int left = form().Timer1().remainingTime();
     QVERIFY(left > 0 && left <= form().Timer1().interval());
     QVERIFY(ticks.wait());
@@ -351,24 +351,24 @@ void FeedTest::firstTickComesOneIntervalAfterStarting()
 
 void FeedTest::startingAgainDuringASweepKeepsTheCountdown()
 {
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     for (int i = 0; i < 20; ++i)
         form().Timer1().timeout({}); // 90..109, drawn from 100
     QTest::qWait(30);
     const int before = form().Timer1().remainingTime();
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     const int after = form().Timer1().remainingTime();
     QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(after)));
     QVERIFY(form().Timer1().isActive());
     QCOMPARE(form().ValeurBalayage(), 90);
-    QCOMPARE(form().Barre(1).Width(), 0.0f);
+    QCOMPARE(form().Barre(1).twipsWidth(), 0.0f);
 }
 
 // A new period counts from the last tick: a longer one adds what it adds, a
 // shorter one already past ticks at once; the interval reads the new period.
 void FeedTest::newPeriodKeepsTheSweepsRhythm()
 {
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     QTest::qWait(30);
     Slider& slider = form().Slider1();
     slider.setFocus();
@@ -425,12 +425,12 @@ void FeedTest::gaugeLimitsShowAMessageAndDrawNothing()
     QCOMPARE(form().VisuErreur().text(), message);
     QCOMPARE(form().Valeur().text(), typed);
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("25%"));
-    QCOMPARE(form().Barre(1).Width(), 4533.75f);
-    QCOMPARE(form().Barre(1).Left(), 13721.25f);
+    QCOMPARE(form().Barre(1).twipsWidth(), 4533.75f);
+    QCOMPARE(form().Barre(1).twipsLeft(), 13721.25f);
 
     // A sweep that meets the limit stays on it, repeating the message.
     if (min == "90") {
-        click(form().Depart()(0));
+        click(form().Depart().at(0));
         for (int i = 0; i < 3; ++i)
             form().Timer1().timeout({});
         QCOMPARE(form().ValeurBalayage(), 90);
@@ -458,7 +458,7 @@ void FeedTest::typedValueBeyond32BitsIsNotSent()
 
 void FeedTest::tickRepaintsOnlyTheGauge()
 {
-    click(form().Depart()(0));
+    click(form().Depart().at(0));
     for (int i = 0; i < 20; ++i)
         form().Timer1().timeout({});
     QTest::qWait(50); // let the first full paint go by
@@ -509,8 +509,8 @@ void FeedTest::gaugeAnnouncesTheValueDrawn()
     }
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("51%"));
 
-    click(form().Depart()(0)); // empties the fill, the caption stays
-    QCOMPARE(form().Barre(1).Width(), 0.0f);
+    click(form().Depart().at(0)); // empties the fill, the caption stays
+    QCOMPARE(form().Barre(1).twipsWidth(), 0.0f);
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("51%"));
     QCOMPARE(value->currentValue().toInt(), 0);
 }

@@ -11,7 +11,7 @@ private slots:
     void init()
     {
         BenchTestCase::init();
-        QTest::mouseClick(form().Depart()(1), Qt::LeftButton); // manual: the value box takes keys
+        QTest::mouseClick(form().Depart().at(1), Qt::LeftButton); // manual: the value box takes keys
     }
 
     void keyFilterKeepsDigitsMinusAndBackspace_data();
@@ -35,7 +35,8 @@ private slots:
 private:
     TextBox* box(int index) const
     {
-        TextBox* const boxes[] = { &bench->form().Valeur(), bench->form().MinMax()(0), bench->form().MinMax()(1) };
+        TextBox* const boxes[]
+            = { &bench->form().Valeur(), bench->form().MinMax().at(0), bench->form().MinMax().at(1) };
         return boxes[index];
     }
     // A key as X11 delivers it: Ctrl+V types the character 22, and so on.
@@ -282,8 +283,8 @@ void InputsTest::pastesLeaveNoUndoHistoryBehind()
 // succeeds takes back the refusal's message but not a range message.
 void InputsTest::refusedGoStaysVisibleUntilCorrected()
 {
-    TextBox* min = form().MinMax()(0);
-    TextBox* max = form().MinMax()(1);
+    TextBox* min = form().MinMax().at(0);
+    TextBox* max = form().MinMax().at(1);
     min->setText("99999");
     QTest::mouseClick(&form().MinMaxGO(), Qt::LeftButton);
     QCOMPARE(form().VisuErreur().text(), QStringLiteral("MIN hors de -32768..32767"));
@@ -298,7 +299,7 @@ void InputsTest::refusedGoStaysVisibleUntilCorrected()
     QVERIFY(!min->isRefused());
 
     // During a sweep: the tick hides the message, the mark stays until edited.
-    QTest::mouseClick(form().Depart()(0), Qt::LeftButton);
+    QTest::mouseClick(form().Depart().at(0), Qt::LeftButton);
     max->setText("99999");
     QTest::mouseClick(&form().MinMaxGO(), Qt::LeftButton);
     QVERIFY(max->isRefused());
@@ -345,8 +346,8 @@ void InputsTest::goStoresBothBoundsAndTheCoefficient()
 {
     QFETCH(QString, min);
     QFETCH(QString, max);
-    form().MinMax()(0)->setText(min);
-    form().MinMax()(1)->setText(max);
+    form().MinMax().at(0)->setText(min);
+    form().MinMax().at(1)->setText(max);
     QTest::mouseClick(&form().MinMaxGO(), Qt::LeftButton);
     QFETCH(int, storedMin);
     QFETCH(int, storedMax);
@@ -356,8 +357,8 @@ void InputsTest::goStoresBothBoundsAndTheCoefficient()
     QCOMPARE(int(form().scale().ValeurMax), storedMax);
     QCOMPARE(form().scale().ValueBarreCoef.count(), coefficient);
     QCOMPARE(form().scale().inverted(), inverted);
-    QCOMPARE(form().MinMax()(0)->text(), min);
-    QCOMPARE(form().MinMax()(1)->text(), max);
+    QCOMPARE(form().MinMax().at(0)->text(), min);
+    QCOMPARE(form().MinMax().at(1)->text(), max);
     QVERIFY(!form().VisuErreur().isVisible());
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("0%"));
 }
@@ -391,13 +392,13 @@ void InputsTest::boundThatDoesNotFitStoresNothing_data()
 
 void InputsTest::boundThatDoesNotFitStoresNothing()
 {
-    QTest::mouseClick(form().Depart()(1), Qt::LeftButton);
+    QTest::mouseClick(form().Depart().at(1), Qt::LeftButton);
     form().Valeur().setText("150");
     QTest::mouseClick(&form().GoJallvo(), Qt::LeftButton);
     QFETCH(QString, min);
     QFETCH(QString, max);
-    form().MinMax()(0)->setText(min);
-    form().MinMax()(1)->setText(max);
+    form().MinMax().at(0)->setText(min);
+    form().MinMax().at(1)->setText(max);
     QTest::mouseClick(&form().MinMaxGO(), Qt::LeftButton);
     QFETCH(QString, message);
     QCOMPARE(int(form().scale().ValeurMin), 300);
@@ -406,8 +407,8 @@ void InputsTest::boundThatDoesNotFitStoresNothing()
     QVERIFY(form().VisuErreur().isVisible());
     QCOMPARE(form().VisuErreur().text(), message);
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("25%"));
-    QCOMPARE(form().Barre(1).Width(), 4533.75f);
-    QCOMPARE(form().MinMax()(0)->text(), min);
+    QCOMPARE(form().Barre(1).twipsWidth(), 4533.75f);
+    QCOMPARE(form().MinMax().at(0)->text(), min);
 }
 
 void InputsTest::colourOptionsRecolourTheCurrentFill()
@@ -417,17 +418,17 @@ void InputsTest::colourOptionsRecolourTheCurrentFill()
     const QColor colours[] = { QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255) };
     const QPoint insideFill(13721 / 15 + 20, 240 / 15 + 5);
     for (const int i : { 2, 1, 0, 2 }) {
-        OptionButton* option = form().Couleur()(i);
+        OptionButton* option = form().Couleur().at(i);
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
         QCOMPARE(form().Barre(1).BackColor(), colours[i]);
-        QCOMPARE(form().Barre(1).Width(), 4533.75f);
-        QCOMPARE(form().Barre(1).Left(), 13721.25f);
+        QCOMPARE(form().Barre(1).twipsWidth(), 4533.75f);
+        QCOMPARE(form().Barre(1).twipsLeft(), 13721.25f);
         QCOMPARE(form().grab().toImage().pixelColor(insideFill), colours[i]);
     }
     // Arrow keys move the selection, and the colour follows.
-    form().Couleur()(2)->setFocus();
-    QTest::keyClick(form().Couleur()(2), Qt::Key_Up);
-    QVERIFY(form().Couleur()(1)->isChecked());
+    form().Couleur().at(2)->setFocus();
+    QTest::keyClick(form().Couleur().at(2), Qt::Key_Up);
+    QVERIFY(form().Couleur().at(1)->isChecked());
     QCOMPARE(form().Barre(1).BackColor(), colours[1]);
     // Later values keep the chosen colour.
     form().Valeur().setText("300");

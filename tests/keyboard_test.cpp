@@ -28,7 +28,7 @@ private:
 
 void KeyboardTest::manualSendWithoutTheMouse()
 {
-    QCOMPARE(QApplication::focusWidget(), form().Depart()(0));
+    QCOMPARE(QApplication::focusWidget(), form().Depart().at(0));
     press(Qt::Key_Tab);
     press(Qt::Key_Space); // Manuel
     QVERIFY(form().Valeur().isEnabled());
@@ -65,7 +65,7 @@ void KeyboardTest::sweepAndColourWithoutTheMouse()
     press(Qt::Key_Home);
     QCOMPARE(form().Timer1().interval(), 20);
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form().Couleur()(0));
+    QCOMPARE(QApplication::focusWidget(), form().Couleur().at(0));
     press(Qt::Key_Down);
     QCOMPARE(form().Barre(1).BackColor(), QColor(255, 0, 0));
     press(Qt::Key_Down);
@@ -74,7 +74,7 @@ void KeyboardTest::sweepAndColourWithoutTheMouse()
 
 void KeyboardTest::newBoundsWithoutTheMouse()
 {
-    form().MinMax()(0)->setFocus();
+    form().MinMax().at(0)->setFocus();
     press(Qt::Key_End);
     press(Qt::Key_Backspace);
     press(Qt::Key_Backspace);
@@ -105,14 +105,14 @@ void KeyboardTest::enterClicksTheFocusedButton()
     QFETCH(int, button);
     QFETCH(int, key);
     Form1& f = form();
-    QPushButton* const buttons[] = { f.Depart()(0), f.Depart()(1), &f.GoJallvo(), &f.MinMaxGO() };
+    QPushButton* const buttons[] = { f.Depart().at(0), f.Depart().at(1), &f.GoJallvo(), &f.MinMaxGO() };
     if (button == 2) {
-        QTest::mouseClick(f.Depart()(1), Qt::LeftButton);
+        QTest::mouseClick(f.Depart().at(1), Qt::LeftButton);
         f.Valeur().setText("150");
     }
     if (button == 3) {
-        f.MinMax()(0)->setText("0");
-        f.MinMax()(1)->setText("50");
+        f.MinMax().at(0)->setText("0");
+        f.MinMax().at(1)->setText("50");
     }
     QPushButton* target = buttons[button];
     QVERIFY(!target->isDefault());
@@ -145,8 +145,8 @@ void KeyboardTest::enterInATextBoxClicksNothing()
     press(Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("0%"));
     QCOMPARE(form().Valeur().text(), QStringLiteral("150"));
-    form().MinMax()(0)->setText("0");
-    form().MinMax()(0)->setFocus();
+    form().MinMax().at(0)->setText("0");
+    form().MinMax().at(0)->setFocus();
     press(Qt::Key_Return);
     QCOMPARE(int(form().scale().ValeurMin), 300);
 }
@@ -177,7 +177,7 @@ void KeyboardTest::hiddenOrDisabledButtonIgnoresEveryRoad()
     QVERIFY(actions);
     actions->doAction(QAccessibleActionInterface::pressAction());
     if (road == "queued")
-        QTest::mouseClick(f.Depart()(0), Qt::LeftButton); // Départ Auto hides GoJallvo
+        QTest::mouseClick(f.Depart().at(0), Qt::LeftButton); // Départ Auto hides GoJallvo
     if (road == "disabled")
         go.setEnabled(false);
     if (road != "hidden")

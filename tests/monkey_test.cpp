@@ -196,7 +196,7 @@ void MonkeyTest::act()
 void MonkeyTest::clickDepart(int index)
 {
     log(QStringLiteral("click Depart(%1)").arg(index));
-    click(bench->form().Depart()(index));
+    click(bench->form().Depart().at(index));
     if (index == 0) {
         model.sweep = 90;
         model.mode = Model::Mode::Automatic;
@@ -234,11 +234,11 @@ void MonkeyTest::clickGo()
 {
     Form1& form = bench->form();
     if (pick(3) != 0) {
-        form.MinMax()(0)->setText(randomNumber());
-        form.MinMax()(1)->setText(randomNumber());
+        form.MinMax().at(0)->setText(randomNumber());
+        form.MinMax().at(1)->setText(randomNumber());
     }
-    const QString minText = form.MinMax()(0)->text();
-    const QString maxText = form.MinMax()(1)->text();
+    const QString minText = form.MinMax().at(0)->text();
+    const QString maxText = form.MinMax().at(1)->text();
     log("click GO with " + minText.left(40) + " / " + maxText.left(40));
     const auto min = Model::read16(minText);
     const auto max = Model::read16(maxText);
@@ -261,7 +261,7 @@ void MonkeyTest::clickColour()
     const int index = pick(3);
     log(QStringLiteral("click Couleur(%1)").arg(index));
     const QColor colours[] = { QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255) };
-    click(bench->form().Couleur()(index));
+    click(bench->form().Couleur().at(index));
     colour = colours[index];
 }
 
@@ -339,13 +339,13 @@ void MonkeyTest::setValueBox()
 int MonkeyTest::boxIndex(const TextBox* box) const
 {
     const Form1& form = bench->form();
-    return box == &form.Valeur() ? 0 : box == form.MinMax()(0) ? 1 : 2;
+    return box == &form.Valeur() ? 0 : box == form.MinMax().at(0) ? 1 : 2;
 }
 
 TextBox* MonkeyTest::randomEnabledBox()
 {
     Form1& form = bench->form();
-    TextBox* const boxes[] = { &form.Valeur(), form.MinMax()(0), form.MinMax()(1) };
+    TextBox* const boxes[] = { &form.Valeur(), form.MinMax().at(0), form.MinMax().at(1) };
     TextBox* box = boxes[pick(3)];
     return box->isEnabled() ? box : nullptr;
 }
@@ -420,8 +420,8 @@ QString MonkeyTest::check() const
     const Shape& fill = form.Barre(1);
     if (fill.BackColor() != colour)
         return fail("fill colour");
-    const float width = fill.Width();
-    const float left = fill.Left();
+    const float width = fill.twipsWidth();
+    const float left = fill.twipsLeft();
     if (model.emptied || !model.lastDrawn) {
         if (width != 0)
             return fail("fill not empty");
@@ -442,7 +442,7 @@ QString MonkeyTest::check() const
     if (form.BarrePourCent().text() != caption)
         return fail("caption " + form.BarrePourCent().text() + ", expected " + caption);
 
-    const TextBox* const boxes[] = { &form.Valeur(), form.MinMax()(0), form.MinMax()(1) };
+    const TextBox* const boxes[] = { &form.Valeur(), form.MinMax().at(0), form.MinMax().at(1) };
     for (int b = 0; b < 3; ++b)
         if (boxes[b]->isRefused() != model.refused[b])
             return fail(QStringLiteral("red mark of %1: %2").arg(boxes[b]->toolTip()).arg(boxes[b]->isRefused()));
@@ -453,7 +453,7 @@ QString MonkeyTest::check() const
         return fail("manual controls");
     if (form.Timer1().isActive() != automatic || form.Slider1().isVisible() != automatic)
         return fail("automatic controls");
-    const int period = form.Slider1().Value();
+    const int period = form.Slider1().value();
     if (form.Timer1().interval() != period || form.PasEnMs().text() != QStringLiteral(" Pas de %1 mS").arg(period))
         return fail("period display");
     return {};

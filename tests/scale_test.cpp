@@ -58,7 +58,7 @@ void ScaleTest::fillMatchesItsTwipsWidthAndIsSharp()
     // Inverted: the fill shares the outline's right edge, so its extent runs
     // from its first pixel to that edge.
     const double rightEdge = std::round(18255 * devicePerTwip);
-    const double expected = form.Barre(1).Width() * devicePerTwip;
+    const double expected = form.Barre(1).twipsWidth() * devicePerTwip;
     QVERIFY2(qAbs(rightEdge - first - expected) <= 1.0,
         qPrintable(QStringLiteral("fill %1 device pixels, expected %2").arg(rightEdge - first).arg(expected)));
 }
@@ -129,13 +129,14 @@ void ScaleTest::everyCaptionFitsItsControl()
         = fits(form.BarrePourCent(), QStringLiteral("100%"), form.BarrePourCent().contentsRect().width());
     QVERIFY2(percentage.isEmpty(), percentage);
 
-    const CommandButton* const buttons[] = { form.Depart()(0), form.Depart()(1), &form.GoJallvo(), &form.MinMaxGO() };
+    const CommandButton* const buttons[]
+        = { form.Depart().at(0), form.Depart().at(1), &form.GoJallvo(), &form.MinMaxGO() };
     for (const CommandButton* button : buttons) {
         const QByteArray failure = fits(*button, button->text(), buttonRoom(*button, QStyle::SE_PushButtonContents));
         QVERIFY2(failure.isEmpty(), failure);
     }
     for (int i = 0; i < form.Couleur().size(); ++i) {
-        const OptionButton& option = *form.Couleur()(i);
+        const OptionButton& option = *form.Couleur().at(i);
         const QByteArray failure = fits(option, option.text(), buttonRoom(option, QStyle::SE_RadioButtonContents));
         QVERIFY2(failure.isEmpty(), failure);
     }

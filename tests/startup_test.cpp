@@ -33,32 +33,32 @@ void StartupTest::controlsAreAtTheirDesignGeometry()
         TwipsRect expected;
     } rows[] = {
         { "Barre(0)", f.Barre(0).twips(), { 120, 240, 18135, 495 } },
-        { "Depart(0)", f.Depart()(0)->twips(), { 120, 1320, 1455, 615 } },
-        { "Depart(1)", f.Depart()(1)->twips(), { 1800, 1320, 1455, 615 } },
+        { "Depart(0)", f.Depart().at(0)->twips(), { 120, 1320, 1455, 615 } },
+        { "Depart(1)", f.Depart().at(1)->twips(), { 1800, 1320, 1455, 615 } },
         { "Valeur", f.Valeur().twips(), { 3360, 1320, 975, 615 } },
         { "GoJallvo", f.GoJallvo().twips(), { 4560, 1320, 1215, 615 } },
         { "PasEnMs", f.PasEnMs().twips(), { 120, 1920, 1425, 255 } },
         { "VisuErreur", f.VisuErreur().twips(), { 2040, 2040, 4095, 375 } },
         { "Slider1", f.Slider1().twips(), { 120, 2400, 10215, 675 } },
         { "MinMaxFrame", f.MinMaxFrame().twips(), { 6840, 1080, 2175, 1215 } },
-        { "MinMax(1)", f.MinMax()(1)->twips(), { 120, 240, 1095, 375 } },
-        { "MinMax(0)", f.MinMax()(0)->twips(), { 120, 720, 1095, 375 } },
+        { "MinMax(1)", f.MinMax().at(1)->twips(), { 120, 240, 1095, 375 } },
+        { "MinMax(0)", f.MinMax().at(0)->twips(), { 120, 720, 1095, 375 } },
         { "MinMaxGO", f.MinMaxGO().twips(), { 1440, 480, 495, 495 } },
         { "Frame1", f.Frame1().twips(), { 9120, 1080, 2175, 1215 } },
-        { "Couleur(0)", f.Couleur()(0)->twips(), { 120, 360, 1575, 255 } },
-        { "Couleur(1)", f.Couleur()(1)->twips(), { 120, 600, 1575, 255 } },
-        { "Couleur(2)", f.Couleur()(2)->twips(), { 120, 840, 1575, 255 } },
+        { "Couleur(0)", f.Couleur().at(0)->twips(), { 120, 360, 1575, 255 } },
+        { "Couleur(1)", f.Couleur().at(1)->twips(), { 120, 600, 1575, 255 } },
+        { "Couleur(2)", f.Couleur().at(2)->twips(), { 120, 840, 1575, 255 } },
         { "Picture1", f.Picture1().twips(), { 11760, 1200, 1575, 1575 } },
     };
     for (const auto& row : rows)
         QVERIFY2(row.actual == row.expected, row.name + QByteArray(": ") + describe(row.actual));
 
     // Controls inside a frame sit in the frame's client area.
-    QCOMPARE(f.MinMax()(0)->parentWidget(), &f.MinMaxFrame());
-    QCOMPARE(f.Couleur()(2)->parentWidget(), &f.Frame1());
+    QCOMPARE(f.MinMax().at(0)->parentWidget(), &f.MinMaxFrame());
+    QCOMPARE(f.Couleur().at(2)->parentWidget(), &f.Frame1());
     // At 96 dpi a pixel is 15 twips.
     QCOMPARE(f.logicalDpiX(), 96);
-    QCOMPARE(f.Depart()(1)->geometry(), QRect(120, 88, 97, 41));
+    QCOMPARE(f.Depart().at(1)->geometry(), QRect(120, 88, 97, 41));
 }
 
 void StartupTest::controlsHaveTheirDesignTextsAndStates()
@@ -72,21 +72,21 @@ void StartupTest::controlsHaveTheirDesignTextsAndStates()
         bool visible;
         bool enabled;
     } rows[] = {
-        { "Depart(0)", f.Depart()(0), "Départ Auto", "Lacement d'un balayage automatique", true, true },
-        { "Depart(1)", f.Depart()(1), "Manuel", "", true, true },
+        { "Depart(0)", f.Depart().at(0), "Départ Auto", "Lacement d'un balayage automatique", true, true },
+        { "Depart(1)", f.Depart().at(1), "Manuel", "", true, true },
         { "Valeur", &f.Valeur(), "0", "Valeur a afficher dans le Jalvo", true, false },
         { "GoJallvo", &f.GoJallvo(), "Go Jallvo", "Envoi de la valeur au Jalvo", false, true },
         { "PasEnMs", &f.PasEnMs(), " Pas de 500 mS", "", false, true },
         { "VisuErreur", &f.VisuErreur(), "Label1", "", false, true },
         { "Slider1", &f.Slider1(), "", "Pas en ms  en automatique", false, true },
         { "MinMaxFrame", &f.MinMaxFrame(), "Min Max de l'entrée", "Modification des MIN et Max d'entrée", true, true },
-        { "MinMax(1)", f.MinMax()(1), "100", "Valeur MAX de l'entrée", true, true },
-        { "MinMax(0)", f.MinMax()(0), "300", "Valeur MIN de l'entrée", true, true },
+        { "MinMax(1)", f.MinMax().at(1), "100", "Valeur MAX de l'entrée", true, true },
+        { "MinMax(0)", f.MinMax().at(0), "300", "Valeur MIN de l'entrée", true, true },
         { "MinMaxGO", &f.MinMaxGO(), "GO", "Prendre en compte les nouvelles limites", true, true },
         { "Frame1", &f.Frame1(), "Couleur du Jalvo", "Choix de la couleur", true, true },
-        { "Couleur(0)", f.Couleur()(0), "Vert", "", true, true },
-        { "Couleur(1)", f.Couleur()(1), "Rouge", "", true, true },
-        { "Couleur(2)", f.Couleur()(2), "Bleu", "", true, true },
+        { "Couleur(0)", f.Couleur().at(0), "Vert", "", true, true },
+        { "Couleur(1)", f.Couleur().at(1), "Rouge", "", true, true },
+        { "Couleur(2)", f.Couleur().at(2), "Bleu", "", true, true },
     };
     for (const auto& row : rows) {
         const QByteArray name(row.name);
@@ -104,8 +104,8 @@ void StartupTest::controlsHaveTheirDesignTextsAndStates()
         QVERIFY2(row.control->isVisible() == row.visible, name);
         QVERIFY2(row.control->isEnabled() == row.enabled, name);
     }
-    QVERIFY(f.Couleur()(0)->isChecked());
-    QVERIFY(!f.Couleur()(1)->isChecked() && !f.Couleur()(2)->isChecked());
+    QVERIFY(f.Couleur().at(0)->isChecked());
+    QVERIFY(!f.Couleur().at(1)->isChecked() && !f.Couleur().at(2)->isChecked());
     QCOMPARE(f.VisuErreur().palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(f.PasEnMs().frameShape(), QFrame::Box);
     QCOMPARE(f.Picture1().pixmap().size(), QSize(99, 97));
@@ -121,10 +121,10 @@ void StartupTest::fillBarIsAnEmptyGreenCopyOfTheOutline()
     const Shape& outline = bench->form().Barre(0);
     const Shape& fill = bench->form().Barre(1);
     QVERIFY(fill.isVisible());
-    QCOMPARE(fill.Left(), outline.Left());
-    QCOMPARE(fill.Top(), outline.Top());
-    QCOMPARE(fill.Height(), outline.Height());
-    QCOMPARE(fill.Width(), 0.0f);
+    QCOMPARE(fill.twipsLeft(), outline.twipsLeft());
+    QCOMPARE(fill.twipsTop(), outline.twipsTop());
+    QCOMPARE(fill.twipsHeight(), outline.twipsHeight());
+    QCOMPARE(fill.twipsWidth(), 0.0f);
     QCOMPARE(fill.BackColor(), QColor(0, 255, 0));
     QCOMPARE(fill.backStyle(), Shape::BackStyle::Opaque);
     QCOMPARE(outline.backStyle(), Shape::BackStyle::Transparent);
@@ -136,11 +136,11 @@ void StartupTest::percentageLabelIsCentredFromItsReadBackHeight()
     QCOMPARE(label.text(), QStringLiteral("0%"));
     QVERIFY(label.isVisible());
     QVERIFY(label.font().bold());
-    QCOMPARE(label.Left(), 8987.5f);
+    QCOMPARE(label.twipsLeft(), 8987.5f);
     // Auto-size fits the caption's height, whatever the font: not the 247.5 set before it.
-    QCOMPARE(label.Height(), toTwips(label.sizeHint().height(), pixelsPerTwip(&label)));
-    QVERIFY(label.Height() != 247.5f);
-    QCOMPARE(label.Top(), static_cast<float>((495.0 - label.Height()) / 2 + 240));
+    QCOMPARE(label.twipsHeight(), toTwips(label.sizeHint().height(), pixelsPerTwip(&label)));
+    QVERIFY(label.twipsHeight() != 247.5f);
+    QCOMPARE(label.twipsTop(), static_cast<float>((495.0 - label.twipsHeight()) / 2 + 240));
 }
 
 void StartupTest::scaleAndPeriodAreSet()
@@ -150,7 +150,7 @@ void StartupTest::scaleAndPeriodAreSet()
     QCOMPARE(f.scale().ValeurMax, std::int16_t(100));
     QCOMPARE(f.scale().ValueBarreCoef.count(), std::int64_t(906750));
     QCOMPARE(f.ValeurBalayage(), 0);
-    QCOMPARE(f.Slider1().Value(), 500);
+    QCOMPARE(f.Slider1().value(), 500);
     QCOMPARE(f.Slider1().minimum(), 20);
     QCOMPARE(f.Slider1().maximum(), 1000);
     QCOMPARE(f.Slider1().singleStep(), 10);
@@ -167,27 +167,27 @@ void StartupTest::windowHasItsCaptionSizeAndFocus()
     QCOMPARE(f.windowTitle(), QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
     QCOMPARE(f.size(), QSize(1238, 227)); // 18570 x 3405 twips
     QVERIFY(!f.windowIcon().isNull());
-    QCOMPARE(QApplication::focusWidget(), f.Depart()(0));
+    QCOMPARE(QApplication::focusWidget(), f.Depart().at(0));
     // Resizing moves nothing.
     f.resize(1600, 400);
     QTest::qWait(0);
-    QCOMPARE(f.Depart()(1)->geometry(), QRect(120, 88, 97, 41));
+    QCOMPARE(f.Depart().at(1)->geometry(), QRect(120, 88, 97, 41));
 }
 
 void StartupTest::tabVisitsTheFocusableControlsInOrder()
 {
     Form1& f = bench->form();
     bench->feed().Depart_Click(1); // manual: Valeur and GoJallvo take focus too
-    f.Depart()(0)->setFocus();
-    QWidget* const expected[] = { f.Depart()(1),
+    f.Depart().at(0)->setFocus();
+    QWidget* const expected[] = { f.Depart().at(1),
         &f.Valeur(),
         &f.GoJallvo(),
-        f.Couleur()(0),
+        f.Couleur().at(0),
         &f.Picture1(),
-        f.MinMax()(0),
-        f.MinMax()(1),
+        f.MinMax().at(0),
+        f.MinMax().at(1),
         &f.MinMaxGO(),
-        f.Depart()(0) };
+        f.Depart().at(0) };
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -197,7 +197,7 @@ void StartupTest::tabVisitsTheFocusableControlsInOrder()
 void StartupTest::pictureShowsAFocusMark()
 {
     PictureBox& picture = bench->form().Picture1();
-    bench->form().Couleur()(2)->setFocus();
+    bench->form().Couleur().at(2)->setFocus();
     const QImage unfocused = picture.grab().toImage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &picture);
@@ -212,11 +212,11 @@ void StartupTest::activateRunsAtFirstShowWithoutFocus()
     QVERIFY(program);
     Form1& form = program->form();
     form.setAttribute(Qt::WA_ShowWithoutActivating);
-    QCOMPARE(form.MinMax()(0)->text(), QStringLiteral("Text1"));
+    QCOMPARE(form.MinMax().at(0)->text(), QStringLiteral("Text1"));
     form.show();
     QVERIFY(!form.isActiveWindow());
-    QCOMPARE(form.MinMax()(0)->text(), QStringLiteral("300"));
-    QCOMPARE(form.MinMax()(1)->text(), QStringLiteral("100"));
+    QCOMPARE(form.MinMax().at(0)->text(), QStringLiteral("300"));
+    QCOMPARE(form.MinMax().at(1)->text(), QStringLiteral("100"));
     QCOMPARE(form.Timer1().interval(), 500);
     QCOMPARE(form.PasEnMs().text(), QStringLiteral(" Pas de 500 mS"));
 }
@@ -225,14 +225,14 @@ void StartupTest::activateRunsAtFirstShowWithoutFocus()
 void StartupTest::activateRunsOnlyOnce()
 {
     Form1& f = bench->form();
-    f.MinMax()(0)->setText("7");
+    f.MinMax().at(0)->setText("7");
     f.Slider1().setValue(100);
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&f, &activate);
     f.hide();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QCOMPARE(f.MinMax()(0)->text(), QStringLiteral("7"));
+    QCOMPARE(f.MinMax().at(0)->text(), QStringLiteral("7"));
     QCOMPARE(f.Timer1().interval(), 100);
 }
 
@@ -252,7 +252,7 @@ void StartupTest::movingTheSliderSetsThePeriod()
     bench->feed().Depart_Click(0);
     f.Slider1().setFocus();
     QTest::keyClick(&f.Slider1(), Qt::Key_Home);
-    QCOMPARE(f.Slider1().Value(), 20);
+    QCOMPARE(f.Slider1().value(), 20);
     QCOMPARE(f.PasEnMs().text(), QStringLiteral(" Pas de 20 mS"));
     QCOMPARE(f.Timer1().interval(), 20);
     QTest::keyClick(&f.Slider1(), Qt::Key_PageUp);
@@ -269,14 +269,14 @@ void StartupTest::everyControlIsExposedToAssistiveTechnology()
         QString name;
         QString description;
     } rows[] = {
-        { f.Depart()(0), QAccessible::Button, "Départ Auto", "Lacement d'un balayage automatique" },
-        { f.Depart()(1), QAccessible::Button, "Manuel", "" },
+        { f.Depart().at(0), QAccessible::Button, "Départ Auto", "Lacement d'un balayage automatique" },
+        { f.Depart().at(1), QAccessible::Button, "Manuel", "" },
         { &f.MinMaxGO(), QAccessible::Button, "GO", "Prendre en compte les nouvelles limites" },
-        { f.Couleur()(1), QAccessible::RadioButton, "Rouge", "" },
+        { f.Couleur().at(1), QAccessible::RadioButton, "Rouge", "" },
         { &f.BarrePourCent(), QAccessible::StaticText, "0%", "" },
         { &f.MinMaxFrame(), QAccessible::Grouping, "Min Max de l'entrée", "Modification des MIN et Max d'entrée" },
-        { f.MinMax()(0), QAccessible::EditableText, "MIN", "Valeur MIN de l'entrée" },
-        { f.MinMax()(1), QAccessible::EditableText, "MAX", "Valeur MAX de l'entrée" },
+        { f.MinMax().at(0), QAccessible::EditableText, "MIN", "Valeur MIN de l'entrée" },
+        { f.MinMax().at(1), QAccessible::EditableText, "MAX", "Valeur MAX de l'entrée" },
         { &f.Valeur(), QAccessible::EditableText, "Valeur", "Valeur a afficher dans le Jalvo" },
         { &f.Slider1(), QAccessible::Slider, "Pas en ms", "Pas en ms  en automatique" },
         { &f.Picture1(), QAccessible::Graphic, "Image du Jalvo", "" },
@@ -292,7 +292,7 @@ void StartupTest::everyControlIsExposedToAssistiveTechnology()
             QCOMPARE(accessible->text(QAccessible::Name), row.name);
         QCOMPARE(accessible->text(QAccessible::Description), row.description);
     }
-    auto* box = QAccessible::queryAccessibleInterface(f.MinMax()(0))->textInterface();
+    auto* box = QAccessible::queryAccessibleInterface(f.MinMax().at(0))->textInterface();
     QVERIFY(box);
     QCOMPARE(box->text(0, box->characterCount()), QStringLiteral("300"));
     auto* slider = QAccessible::queryAccessibleInterface(&f.Slider1())->valueInterface();

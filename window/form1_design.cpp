@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "artwork.h"
+#include "colours.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/message_label.h"
 #include "window_font.h"
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr TwipsRect clientArea { 0, 0, 18570, 3405 };
-const QColor windowBackground(224, 224, 224); // 0x00E0E0E0
-const QColor errorRed(255, 0, 0); // 0x000000FF
 
 template <typename Control>
 Control* withTip(Control* control, const QString& tip)
@@ -44,7 +43,7 @@ Form1::Form1(QWidget* parent)
     chainTabOrder();
     connectHandlers();
     announceNewControls(this);
-    m_depart(0)->setFocus();
+    m_depart.at(0)->setFocus();
 }
 
 void Form1::createControls()
@@ -77,7 +76,7 @@ void Form1::createControls()
 
     m_visuErreur = new MessageLabel(this, { 2040, 2040, 4095, 375 }, QStringLiteral("Label1"));
     QPalette red = m_visuErreur->palette();
-    red.setColor(QPalette::WindowText, errorRed);
+    red.setColor(QPalette::WindowText, colours::messageRed);
     m_visuErreur->setPalette(red);
     m_visuErreur->hide();
 
@@ -119,23 +118,23 @@ void Form1::createFrames()
         option->setText(captions[i]);
         m_couleur.add(option);
     }
-    m_couleur(0)->setChecked(true);
+    m_couleur.at(0)->setChecked(true);
 }
 
 // Labels and frames hold no focus; the rest follow the design's tab indexes.
 void Form1::chainTabOrder()
 {
-    QWidget* const chain[] = { m_depart(0),
-        m_depart(1),
+    QWidget* const chain[] = { m_depart.at(0),
+        m_depart.at(1),
         m_valeur,
         m_goJallvo,
         m_slider1,
-        m_couleur(0),
-        m_couleur(1),
-        m_couleur(2),
+        m_couleur.at(0),
+        m_couleur.at(1),
+        m_couleur.at(2),
         m_picture1,
-        m_minMax(0),
-        m_minMax(1),
+        m_minMax.at(0),
+        m_minMax.at(1),
         m_minMaxGO };
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -144,5 +143,5 @@ void Form1::chainTabOrder()
 void Form1::paintEvent(QPaintEvent*)
 {
     // Painted rather than set in the palette, which children would inherit.
-    QPainter(this).fillRect(rect(), windowBackground);
+    QPainter(this).fillRect(rect(), colours::windowGrey);
 }

@@ -12,11 +12,11 @@ public:
     {
     }
 
-    float outlineLeft() const override { return m_form.Barre(0).Left(); }
-    float outlineWidth() const override { return m_form.Barre(0).Width(); }
-    float fillWidth() const override { return m_form.Barre(1).Width(); }
-    void setFillWidth(float twips) override { m_form.Barre(1).setWidth(twips); }
-    void setFillLeft(float twips) override { m_form.Barre(1).setLeft(twips); }
+    float outlineLeft() const override { return m_form.Barre(0).twipsLeft(); }
+    float outlineWidth() const override { return m_form.Barre(0).twipsWidth(); }
+    float fillWidth() const override { return m_form.Barre(1).twipsWidth(); }
+    void setFillWidth(float twips) override { m_form.Barre(1).setTwipsWidth(twips); }
+    void setFillLeft(float twips) override { m_form.Barre(1).setTwipsLeft(twips); }
     void setCaption(const std::string& caption) override
     {
         m_form.BarrePourCent().setCaption(QString::fromStdString(caption));

@@ -1,6 +1,7 @@
 // The operator's settings: the key filter, new bounds, the bar colour.
 #include "form1.h"
 
+#include "colours.h"
 #include "key_filter.h"
 #include "number_text.h"
 
@@ -15,7 +16,7 @@ void Form1::connectHandlers()
     Slider1().onChange([this] { Slider1_Change(); });
     Valeur().onKeyPress(filterTypedKey);
     for (int i = 0; i < MinMax().size(); ++i)
-        MinMax()(i)->onKeyPress(filterTypedKey);
+        MinMax().at(i)->onKeyPress(filterTypedKey);
     m_minMaxGO->onClick([this] { MinMaxGO_Click(); });
     m_couleur.onSelect([this](int Index) { Couleur_Click(Index); });
 }
@@ -27,10 +28,10 @@ void Form1::connectHandlers()
 // value.
 void Form1::MinMaxGO_Click()
 {
-    const auto min = readBound(MinMax()(0)->text());
-    const auto max = readBound(MinMax()(1)->text());
-    MinMax()(0)->setRefused(!min);
-    MinMax()(1)->setRefused(!max);
+    const auto min = readBound(MinMax().at(0)->text());
+    const auto max = readBound(MinMax().at(1)->text());
+    MinMax().at(0)->setRefused(!min);
+    MinMax().at(1)->setRefused(!max);
     if (!min || !max) {
         reportRefusal(boundLimitMessage(min ? QStringLiteral("MAX") : QStringLiteral("MIN")));
         return;
@@ -54,11 +55,11 @@ void Form1::withdrawBoundRefusal()
 
 void Form1::Couleur_Click(int Index)
 {
-    static const QColor colours[] = {
-        QColor(0, 255, 0), // Vert, 0x0000FF00
-        QColor(255, 0, 0), // Rouge, 0x000000FF
-        QColor(0, 0, 255), // Bleu, 0x00FF0000
+    static const QColor fills[] = {
+        colours::fillGreen, // Vert
+        colours::fillRed, // Rouge
+        colours::fillBlue, // Bleu
     };
-    if (Index >= 0 && Index < static_cast<int>(std::size(colours)))
-        Barre(1).setBackColor(colours[Index]);
+    if (Index >= 0 && Index < static_cast<int>(std::size(fills)))
+        Barre(1).setBackColor(fills[Index]);
 }

@@ -2,41 +2,39 @@
 #include "form1.h"
 
 #include "checked.h"
+#include "colours.h"
 #include "number_text.h"
 
 #include <QEvent>
-
-namespace {
-const QColor fillGreen(0, 255, 0); // 0x0000FF00
-}
 
 bool Form1::Form_Load()
 {
     Shape& outline = Barre(0);
     Shape& fill = m_gauge->Load(1);
     fill.setVisible(true);
-    fill.setBackColor(fillGreen);
+    fill.setBackColor(colours::fillGreen);
     fill.setBackStyle(Shape::BackStyle::Opaque);
-    fill.setTop(outline.Top());
-    fill.setLeft(outline.Left());
+    fill.setTwipsTop(outline.twipsTop());
+    fill.setTwipsLeft(outline.twipsLeft());
 
     Label& percentage = BarrePourCent();
     percentage.setVisible(true);
     percentage.setBold(true);
     percentage.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    percentage.setHeight(static_cast<float>(outline.Height() / 2.0));
+    percentage.setTwipsHeight(static_cast<float>(outline.twipsHeight() / 2.0));
     percentage.setAutoSize(true);
-    percentage.setTop(static_cast<float>((double(outline.Height()) - percentage.Height()) / 2 + outline.Top()));
-    percentage.setLeft(static_cast<float>(outline.Width() / 2.0 + outline.Left() - 200));
+    percentage.setTwipsTop(
+        static_cast<float>((double(outline.twipsHeight()) - percentage.twipsHeight()) / 2 + outline.twipsTop()));
+    percentage.setTwipsLeft(static_cast<float>(outline.twipsWidth() / 2.0 + outline.twipsLeft() - 200));
 
     m_valeurBalayage = 0;
     m_scale.ValeurMin = 300;
     m_scale.ValeurMax = 100;
-    fill.setWidth(0);
+    fill.setTwipsWidth(0);
     return ValueBarreCoefCalcul();
 }
 
-bool Form1::ValueBarreCoefCalcul() { return gauge::ValueBarreCoefCalcul(m_scale, Barre(0).Width()); }
+bool Form1::ValueBarreCoefCalcul() { return gauge::ValueBarreCoefCalcul(m_scale, Barre(0).twipsWidth()); }
 
 // Activate: the program has this one window, which becomes the program's
 // active window when it is first shown, whether or not the system gives it the
@@ -55,8 +53,8 @@ bool Form1::event(QEvent* event)
 void Form1::Form_Activate()
 {
     VisuDuPas(500);
-    MinMax()(0)->setText(decimalText(m_scale.ValeurMin));
-    MinMax()(1)->setText(decimalText(m_scale.ValeurMax));
+    MinMax().at(0)->setText(decimalText(m_scale.ValeurMin));
+    MinMax().at(1)->setText(decimalText(m_scale.ValeurMax));
 }
 
 // Setting the slider raises its Change event when the value differs; the
@@ -64,9 +62,9 @@ void Form1::Form_Activate()
 void Form1::VisuDuPas(std::int16_t Pas)
 {
     Slider1().setValue(Pas);
-    const std::int32_t period = Slider1().Value();
+    const std::int32_t period = Slider1().value();
     PasEnMs().setCaption(QStringLiteral(" Pas de ") + decimalText(period) + QStringLiteral(" mS"));
     m_timer1.setInterval(period);
 }
 
-void Form1::Slider1_Change() { VisuDuPas(checked::narrow<std::int16_t>(Slider1().Value())); }
+void Form1::Slider1_Change() { VisuDuPas(checked::narrow<std::int16_t>(Slider1().value())); }

@@ -11,7 +11,7 @@ template <typename Control>
 class ControlArray {
 public:
     void add(Control* member) { m_members.push_back(member); }
-    Control* operator()(int index) const { return m_members.at(index); }
+    Control* at(int index) const { return m_members.at(index); }
     int size() const { return static_cast<int>(m_members.size()); }
 
     // Click of a command button (see CommandButton).

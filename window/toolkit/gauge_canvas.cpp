@@ -41,7 +41,7 @@ void GaugeCanvas::shapeChanged(const TwipsRect& before, const TwipsRect& after)
 {
     repaintArea(before, after);
     // An empty fill shows nothing, whatever the caption still says.
-    if (m_shapes.size() > 1 && Barre(1).isVisible() && Barre(1).Width() <= 0)
+    if (m_shapes.size() > 1 && Barre(1).isVisible() && Barre(1).twipsWidth() <= 0)
         setShownPercentage(0);
 }
 

@@ -38,5 +38,5 @@ void Label::fitCaption()
         return;
     const double scale = pixelsPerTwip(this);
     const QSize size = sizeHint();
-    setTwips({ Left(), Top(), toTwips(size.width(), scale), toTwips(size.height(), scale) });
+    setTwips({ twipsLeft(), twipsTop(), toTwips(size.width(), scale), toTwips(size.height(), scale) });
 }

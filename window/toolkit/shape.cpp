@@ -13,11 +13,11 @@ Shape Shape::copy() const
     return member;
 }
 
-void Shape::setLeft(float twips) { setTwips({ twips, m_twips.top, m_twips.width, m_twips.height }); }
+void Shape::setTwipsLeft(float twips) { setTwips({ twips, m_twips.top, m_twips.width, m_twips.height }); }
 
-void Shape::setTop(float twips) { setTwips({ m_twips.left, twips, m_twips.width, m_twips.height }); }
+void Shape::setTwipsTop(float twips) { setTwips({ m_twips.left, twips, m_twips.width, m_twips.height }); }
 
-void Shape::setWidth(float twips) { setTwips({ m_twips.left, m_twips.top, twips, m_twips.height }); }
+void Shape::setTwipsWidth(float twips) { setTwips({ m_twips.left, m_twips.top, twips, m_twips.height }); }
 
 void Shape::setTwips(const TwipsRect& twips)
 {

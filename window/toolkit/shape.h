@@ -21,18 +21,18 @@ public:
     // A new member made from this one: same geometry and border, hidden.
     Shape copy() const;
 
-    float Left() const { return m_twips.left; }
-    float Top() const { return m_twips.top; }
-    float Width() const { return m_twips.width; }
-    float Height() const { return m_twips.height; }
+    float twipsLeft() const { return m_twips.left; }
+    float twipsTop() const { return m_twips.top; }
+    float twipsWidth() const { return m_twips.width; }
+    float twipsHeight() const { return m_twips.height; }
     const TwipsRect& twips() const { return m_twips; }
     bool isVisible() const { return m_visible; }
     QColor BackColor() const { return m_backColor; }
     BackStyle backStyle() const { return m_backStyle; }
 
-    void setLeft(float twips);
-    void setTop(float twips);
-    void setWidth(float twips);
+    void setTwipsLeft(float twips);
+    void setTwipsTop(float twips);
+    void setTwipsWidth(float twips);
     void setVisible(bool visible);
     void setBackColor(const QColor& colour);
     void setBackStyle(BackStyle style);

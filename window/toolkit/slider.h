@@ -14,7 +14,5 @@ class Slider : public TwipsControl<QSlider> {
 public:
     Slider(QWidget* container, const TwipsRect& twips);
 
-    std::int32_t Value() const { return value(); }
-    void setValue(std::int32_t value) { QSlider::setValue(value); }
     void onChange(const std::function<void()>& handler);
 };

@@ -17,15 +17,15 @@ public:
     }
 
     const TwipsRect& twips() const { return m_twips; }
-    float Left() const { return m_twips.left; }
-    float Top() const { return m_twips.top; }
-    float Width() const { return m_twips.width; }
-    float Height() const { return m_twips.height; }
+    float twipsLeft() const { return m_twips.left; }
+    float twipsTop() const { return m_twips.top; }
+    float twipsWidth() const { return m_twips.width; }
+    float twipsHeight() const { return m_twips.height; }
 
-    void setLeft(float twips) { setTwips({ twips, m_twips.top, m_twips.width, m_twips.height }); }
-    void setTop(float twips) { setTwips({ m_twips.left, twips, m_twips.width, m_twips.height }); }
-    void setWidth(float twips) { setTwips({ m_twips.left, m_twips.top, twips, m_twips.height }); }
-    void setHeight(float twips) { setTwips({ m_twips.left, m_twips.top, m_twips.width, twips }); }
+    void setTwipsLeft(float twips) { setTwips({ twips, m_twips.top, m_twips.width, m_twips.height }); }
+    void setTwipsTop(float twips) { setTwips({ m_twips.left, twips, m_twips.width, m_twips.height }); }
+    void setTwipsWidth(float twips) { setTwips({ m_twips.left, m_twips.top, twips, m_twips.height }); }
+    void setTwipsHeight(float twips) { setTwips({ m_twips.left, m_twips.top, m_twips.width, twips }); }
 
 protected:
     void setTwips(const TwipsRect& twips)
