@@ -18,6 +18,7 @@ private slots:
     void enterInATextBoxClicksNothing();
     void hiddenOrDisabledButtonIgnoresEveryRoad_data();
     void hiddenOrDisabledButtonIgnoresEveryRoad();
+    void hiddenSliderTakesNoValueFromAssistiveTechnology();
 
 private:
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -186,6 +187,27 @@ void KeyboardTest::hiddenOrDisabledButtonIgnoresEveryRoad()
     QCOMPARE(f.BarrePourCent().text(), QStringLiteral("0%"));
     QVERIFY(!f.VisuErreur().isVisible());
     QCOMPARE(f.Valeur().text(), QStringLiteral("150"));
+}
+
+// The slider is hidden until "Départ Auto": a screen reader cannot change the
+// period through it before, nor once it is disabled.
+void KeyboardTest::hiddenSliderTakesNoValueFromAssistiveTechnology()
+{
+    Slider& slider = form().Slider1();
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(&slider)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 500);
+    value->setCurrentValue(20);
+    QCOMPARE(form().Timer1().interval(), 500);
+
+    QTest::mouseClick(form().Depart().at(0), Qt::LeftButton);
+    value->setCurrentValue(20);
+    QCOMPARE(form().Timer1().interval(), 20);
+    QCOMPARE(form().PasEnMs().text(), QStringLiteral(" Pas de 20 mS"));
+
+    slider.setEnabled(false);
+    value->setCurrentValue(700);
+    QCOMPARE(form().Timer1().interval(), 20);
 }
 
 QTEST_MAIN(KeyboardTest)

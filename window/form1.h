@@ -4,6 +4,7 @@
 #include "sweep_rule.h"
 #include "toolkit/command_button.h"
 #include "toolkit/control_array.h"
+#include "toolkit/form.h"
 #include "toolkit/gauge_canvas.h"
 #include "toolkit/label.h"
 #include "toolkit/picture_box.h"
@@ -25,7 +26,7 @@ using Frame = TwipsControl<QGroupBox>;
 // The bench's one window: its controls, laid out in twips, and the form
 // variables every handler works on. The value feed (feed/) speaks to it by
 // what the operator sees, through the calls under "Modes and messages".
-class Form1 : public QWidget {
+class Form1 : public Form {
     Q_OBJECT
 
 public:
@@ -86,7 +87,6 @@ public:
     const Timer& Timer1() const { return m_timer1; }
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -95,7 +95,7 @@ private:
     void chainTabOrder();
     void connectHandlers();
 
-    void Form_Activate();
+    void Form_Activate() override;
     void Slider1_Change();
     void MinMaxGO_Click();
     void withdrawBoundRefusal();
@@ -116,7 +116,6 @@ private:
     ControlArray<OptionButton> m_couleur;
     PictureBox* m_picture1 = nullptr;
     Timer m_timer1;
-    bool m_activated = false;
 
     gauge::GaugeScale m_scale;
     std::int32_t m_valeurBalayage = 0;

@@ -31,7 +31,7 @@ Frame* frame(QWidget* container, const TwipsRect& twips, const QString& caption)
 } // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent)
+    : Form(parent)
 {
     installAccessibility();
     setWindowTitle(QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));

@@ -5,8 +5,6 @@
 #include "colours.h"
 #include "number_text.h"
 
-#include <QEvent>
-
 bool Form1::Form_Load()
 {
     Shape& outline = Barre(0);
@@ -35,20 +33,6 @@ bool Form1::Form_Load()
 }
 
 bool Form1::ValueBarreCoefCalcul() { return gauge::ValueBarreCoefCalcul(m_scale, Barre(0).twipsWidth()); }
-
-// Activate: the program has this one window, which becomes the program's
-// active window when it is first shown, whether or not the system gives it the
-// focus (a window manager may not, and there may be none). So Activate runs at
-// the first Show, before the window is first drawn, and never again: coming
-// back from another program does not raise it.
-bool Form1::event(QEvent* event)
-{
-    if (event->type() == QEvent::Show && !m_activated) {
-        m_activated = true;
-        Form_Activate();
-    }
-    return QWidget::event(event);
-}
 
 void Form1::Form_Activate()
 {

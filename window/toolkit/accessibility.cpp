@@ -1,8 +1,10 @@
 #include "accessibility.h"
 
 #include "announcer.h"
+#include "form.h"
 #include "gauge_canvas.h"
 #include "message_label.h"
+#include "slider.h"
 #include "text_box_accessible.h"
 
 #include <QAccessibleWidget>
@@ -68,21 +70,58 @@ public:
     }
 };
 
-QAccessibleInterface* benchFactory(const QString& className, QObject* object)
+// The slider as Qt presents it, except that a slider the operator cannot use,
+// hidden or disabled, takes no value from assistive technology either.
+class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SliderAccessible(Slider* slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(slider()->value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (slider()->isEnabled() && slider()->isVisibleTo(slider()->window()))
+            slider()->setValue(value.toInt());
+    }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    Slider* slider() const { return static_cast<Slider*>(widget()); }
+};
+
+// Known by type: Qt asks with the most derived class name first, and the
+// answer for it stands for the whole object.
+QAccessibleInterface* benchFactory(const QString&, QObject* object)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String("GaugeCanvas"))
-        return new GaugeAccessible(static_cast<GaugeCanvas*>(object));
-    if (className == QLatin1String("MessageLabel"))
-        return new NotificationAccessible<MessageLabel>(static_cast<MessageLabel*>(object));
-    if (className == QLatin1String("Announcer"))
-        return new NotificationAccessible<Announcer>(static_cast<Announcer*>(object));
-    if (className == QLatin1String("QLineEdit"))
-        return textBoxAccessible(object);
-    if (className == QLatin1String("Form1"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
+    if (auto* gauge = qobject_cast<GaugeCanvas*>(object))
+        return new GaugeAccessible(gauge);
+    if (auto* message = qobject_cast<MessageLabel*>(object))
+        return new NotificationAccessible<MessageLabel>(message);
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new NotificationAccessible<Announcer>(announcer);
+    if (auto* form = qobject_cast<Form*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* slider = dynamic_cast<Slider*>(object))
+        return new SliderAccessible(slider);
+    return textBoxAccessible(object);
 }
 
 } // namespace
