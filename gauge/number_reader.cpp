@@ -1,11 +1,10 @@
 #include "number_reader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <string>
-
-#include <locale.h>
 
 namespace {
 
@@ -47,7 +46,7 @@ double readPrefixedDigits(std::string_view digits, int base)
     return static_cast<double>(value);
 }
 
-// Copies the decimal number at the start of text into the form strtod reads:
+// Copies the decimal number at the start of text into the form from_chars reads:
 // "D" becomes "e", and an exponent marker with no digits after it is left out.
 std::string decimalPrefix(std::string_view text)
 {
@@ -78,13 +77,47 @@ std::string decimalPrefix(std::string_view text)
     return number;
 }
 
-// strtod in the "C" locale, so that no user locale turns "." into ",".
-double parseDecimal(const std::string& number)
+// The sign of the power of ten of a number's first significant digit, in the
+// form decimalPrefix gives: whether an out-of-range number is huge or tiny.
+bool isAtLeastOne(std::string_view number)
 {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    char* end = nullptr;
-    const double value = strtod_l(number.c_str(), &end, cLocale);
-    return end == number.c_str() ? 0.0 : value;
+    const std::size_t marker = number.find('e');
+    const std::string_view mantissa = number.substr(0, marker);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    const std::int64_t order = first < point ? static_cast<std::int64_t>(point - first) - 1
+                                             : static_cast<std::int64_t>(point) - static_cast<std::int64_t>(first);
+    std::int64_t exponent = 0;
+    if (marker != std::string_view::npos) {
+        std::string_view digits = number.substr(marker + 1);
+        const bool negative = digits.front() == '-';
+        if (digits.front() == '+' || negative)
+            digits.remove_prefix(1);
+        // Beyond this no mantissa the reader can be given tips the balance.
+        constexpr std::int64_t saturation = 1'000'000'000;
+        for (const char c : digits)
+            exponent = std::min<std::int64_t>(saturation, exponent * 10 + (c - '0'));
+        if (negative)
+            exponent = -exponent;
+    }
+    return order + exponent >= 0;
+}
+
+// from_chars reads "." whatever the user's locale, on every platform. It takes
+// no "+" and leaves an out-of-range value unset: that becomes an infinity or
+// zero, as strtod gives them.
+double parseDecimal(std::string_view number)
+{
+    const bool negative = !number.empty() && number.front() == '-';
+    if (!number.empty() && (number.front() == '+' || negative))
+        number.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (end == number.data())
+        return 0.0;
+    if (error == std::errc::result_out_of_range)
+        value = isAtLeastOne(number) ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -value : value;
 }
 
 } // namespace

@@ -126,7 +126,14 @@ INSTANTIATE_TEST_SUITE_P(Table,
             "12",
             0 },
         ReadCase { "five_thousand_digits", std::string(5000, '9'), INFINITY },
-        ReadCase { "ten_thousand_zeros_then_one", std::string(10000, '0') + "1", 1 }),
+        ReadCase { "ten_thousand_zeros_then_one", std::string(10000, '0') + "1", 1 },
+        ReadCase { "tiny_without_exponent", "0." + std::string(400, '0') + "1", 0 },
+        ReadCase { "many_digits_tiny_exponent", "1" + std::string(400, '0') + "e-800", 0 },
+        ReadCase { "many_zeros_huge_exponent", "0." + std::string(400, '0') + "1e800", INFINITY },
+        ReadCase { "exponent_beyond_64_bits", "1e99999999999999999999999", INFINITY },
+        ReadCase { "negative_exponent_beyond_64_bits", "-1e-99999999999999999999999", 0 },
+        ReadCase { "rounds_up_to_overflow", "1.7976931348623159e308", INFINITY },
+        ReadCase { "largest_double", "1.7976931348623157e308", 1.7976931348623157e308 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
