@@ -21,10 +21,10 @@ void ValueFeed::EnvoiValeur(std::int32_t value, std::int16_t step)
     std::int16_t result;
     try {
         result = m_form.SendToJalvo(value);
-    } catch (const DivisionByZeroError&) {
+    } catch (const gauge::DivisionByZeroError&) {
         m_form.reportRefusal(QStringLiteral("Bornes égales : valeur non affichable"));
         return;
-    } catch (const OverflowError&) {
+    } catch (const gauge::OverflowError&) {
         m_form.reportRefusal(QStringLiteral("Écart des bornes > 32767 : non affichable"));
         return;
     }

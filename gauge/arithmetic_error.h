@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace gauge {
+
 // The two arithmetic errors of the bench. Every conversion and every 16/32-bit
 // operation raises one of them instead of wrapping or producing infinities.
 class ArithmeticError : public std::runtime_error {
@@ -24,3 +26,5 @@ public:
     {
     }
 };
+
+} // namespace gauge

@@ -6,7 +6,7 @@
 
 // Integer arithmetic at a fixed width: a result that does not fit the width
 // throws OverflowError. The compiler's builtins do the range check.
-namespace checked {
+namespace gauge::checked {
 
 template <typename Int, typename A, typename B>
 Int sub(A a, B b)
@@ -50,4 +50,4 @@ inline double divide(double dividend, double divisor)
     return dividend / divisor;
 }
 
-} // namespace checked
+} // namespace gauge::checked

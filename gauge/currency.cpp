@@ -4,7 +4,8 @@
 
 #include <bit>
 #include <cmath>
-#include <ostream>
+
+namespace gauge {
 
 namespace {
 
@@ -106,4 +107,4 @@ std::string Currency::toString() const
     return (m_count < 0 ? "-" : "") + std::to_string(absolute / scale) + "." + decimals;
 }
 
-void PrintTo(Currency value, std::ostream* os) { *os << value.toString() << " (count " << value.count() << ")"; }
+} // namespace gauge

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
+
+namespace gauge {
 
 // Fixed-point number with four decimals: a signed 64-bit count of
 // ten-thousandths. Every operation either gives the exact rule below or throws
@@ -46,5 +47,4 @@ private:
     std::int64_t m_count = 0;
 };
 
-// Shows both the decimal value and the raw count when a test fails.
-void PrintTo(Currency value, std::ostream* os);
+} // namespace gauge

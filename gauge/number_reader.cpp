@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+namespace gauge {
+
 namespace {
 
 bool isIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -134,3 +136,5 @@ double readNumber(std::string_view text)
     }
     return parseDecimal(decimalPrefix(rest));
 }
+
+} // namespace gauge

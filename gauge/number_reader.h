@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace gauge {
+
 // The numeric prefix of a typed text, as a double. Total: any byte string
 // gives a number, never an error.
 //
@@ -16,3 +18,5 @@
 // "&HFFFF" is 65535: too big for a 16-bit bound rather than -1. Beyond 2^64
 // the value saturates, which is out of every target range anyway.
 double readNumber(std::string_view text);
+
+} // namespace gauge

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace gauge {
+
 std::int64_t roundToInt64(double value)
 {
     // nearbyint rounds in the current mode, which the program never changes
@@ -21,3 +23,5 @@ std::int16_t roundToInt16(double value) { return checked::narrow<std::int16_t>(r
 std::int32_t roundToInt32(double value) { return checked::narrow<std::int32_t>(roundToInt64(value)); }
 
 std::string decimalString(std::int64_t value) { return std::to_string(value); }
+
+} // namespace gauge

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace gauge {
+
 // Double to a signed integer, rounded to nearest with ties to even
 // (2.5 -> 2, 3.5 -> 4). A result outside the target's range, an infinity or a
 // NaN throws OverflowError.
@@ -12,3 +14,5 @@ std::int64_t roundToInt64(double value);
 
 // Decimal rendering: "-" first when negative, digits without leading zeros.
 std::string decimalString(std::int64_t value);
+
+} // namespace gauge

@@ -38,22 +38,22 @@ TEST(Rounding, TiesToEvenWithOverflowAtEachWidth)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "value " << c.value);
         if (c.int16)
-            EXPECT_EQ(roundToInt16(c.value), *c.int16);
+            EXPECT_EQ(gauge::roundToInt16(c.value), *c.int16);
         else
-            EXPECT_THROW(roundToInt16(c.value), OverflowError);
+            EXPECT_THROW(gauge::roundToInt16(c.value), gauge::OverflowError);
         if (c.int32)
-            EXPECT_EQ(roundToInt32(c.value), *c.int32);
+            EXPECT_EQ(gauge::roundToInt32(c.value), *c.int32);
         else
-            EXPECT_THROW(roundToInt32(c.value), OverflowError);
+            EXPECT_THROW(gauge::roundToInt32(c.value), gauge::OverflowError);
     }
 }
 
 TEST(DecimalString, HasNoLeadingBlankNorZeros)
 {
-    EXPECT_EQ(decimalString(0), "0");
-    EXPECT_EQ(decimalString(-40), "-40");
-    EXPECT_EQ(decimalString(-2147483648LL), "-2147483648");
-    EXPECT_EQ(decimalString(32767), "32767");
+    EXPECT_EQ(gauge::decimalString(0), "0");
+    EXPECT_EQ(gauge::decimalString(-40), "-40");
+    EXPECT_EQ(gauge::decimalString(-2147483648LL), "-2147483648");
+    EXPECT_EQ(gauge::decimalString(32767), "32767");
 }
 
 struct ReadCase {
@@ -66,7 +66,7 @@ class ReadNumber : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadNumber, ReadsTheNumericPrefix)
 {
-    const double read = readNumber(GetParam().text);
+    const double read = gauge::readNumber(GetParam().text);
     if (std::isinf(GetParam().number))
         EXPECT_EQ(read, GetParam().number);
     else

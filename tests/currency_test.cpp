@@ -1,5 +1,5 @@
 #include "arithmetic_error.h"
-#include "currency.h"
+#include "currency_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ TEST_P(CurrencyFromDouble, RoundsTiesToEvenOrOverflows)
 {
     const auto& c = GetParam();
     if (c.count)
-        EXPECT_EQ(Currency::fromDouble(c.value), Currency::fromCount(*c.count));
+        EXPECT_EQ(gauge::Currency::fromDouble(c.value), gauge::Currency::fromCount(*c.count));
     else
-        EXPECT_THROW(Currency::fromDouble(c.value), OverflowError);
+        EXPECT_THROW(gauge::Currency::fromDouble(c.value), gauge::OverflowError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table,
@@ -58,12 +58,12 @@ class CurrencyProduct : public testing::TestWithParam<ProductCase> {};
 TEST_P(CurrencyProduct, IsExactThenRoundedToEven)
 {
     const auto& c = GetParam();
-    const auto a = Currency::fromCount(c.a);
-    const auto b = Currency::fromCount(c.b);
+    const auto a = gauge::Currency::fromCount(c.a);
+    const auto b = gauge::Currency::fromCount(c.b);
     if (c.count)
-        EXPECT_EQ(a * b, Currency::fromCount(*c.count));
+        EXPECT_EQ(a * b, gauge::Currency::fromCount(*c.count));
     else
-        EXPECT_THROW(a * b, OverflowError);
+        EXPECT_THROW(a * b, gauge::OverflowError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table,
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Table,
 
 TEST(CurrencyFromInteger, IsExactAtTheLimits)
 {
-    EXPECT_EQ(Currency::fromInteger(-2147483647 - 1).count(), -21474836480000);
-    EXPECT_EQ(Currency::fromInteger(2147483647).count(), 21474836470000);
+    EXPECT_EQ(gauge::Currency::fromInteger(-2147483647 - 1).count(), -21474836480000);
+    EXPECT_EQ(gauge::Currency::fromInteger(2147483647).count(), 21474836470000);
 }
 
 struct SingleCase {
@@ -96,7 +96,7 @@ class CurrencyToSingle : public testing::TestWithParam<SingleCase> {};
 
 TEST_P(CurrencyToSingle, IsTheNearestFloat)
 {
-    EXPECT_EQ(Currency::fromCount(GetParam().count).toSingle(), GetParam().single);
+    EXPECT_EQ(gauge::Currency::fromCount(GetParam().count).toSingle(), GetParam().single);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table,
@@ -126,7 +126,7 @@ class CurrencyFormat : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(CurrencyFormat, RoundsTiesAwayFromZero)
 {
-    EXPECT_EQ(Currency::fromCount(GetParam().count).formatWhole(), GetParam().text);
+    EXPECT_EQ(gauge::Currency::fromCount(GetParam().count).formatWhole(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table,

@@ -195,9 +195,9 @@ void FeedTest::sweepRunsFromNinetyAndHaltsAboveTheRange()
         const Drawn d = shown();
         QCOMPARE(d.box, QString::number(value));
         QVERIFY(!d.error);
-        QCOMPARE(
-            d.caption, QString::fromStdString(Currency::fromDouble((value - 100) * 100 / 200.0).formatWhole()) + "%");
-        QCOMPARE(d.width, (Currency::fromInteger(value - 100) * Currency::fromCount(906750)).toSingle());
+        QCOMPARE(d.caption,
+            QString::fromStdString(gauge::Currency::fromDouble((value - 100) * 100 / 200.0).formatWhole()) + "%");
+        QCOMPARE(d.width, (gauge::Currency::fromInteger(value - 100) * gauge::Currency::fromCount(906750)).toSingle());
         QVERIFY(qAbs(double(d.left) + d.width - 18255.0) < 0.002); // up to the single rounding
     }
     for (int tick = 0; tick < 3; ++tick) {

@@ -1,3 +1,4 @@
+#include "currency_printer.h"
 #include "gauge_scale.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,9 @@ class Coefficient : public testing::TestWithParam<CoefficientCase> {};
 TEST_P(Coefficient, IsRecomputedOrLeftUntouched)
 {
     const auto& c = GetParam();
-    gauge::GaugeScale scale { c.min, c.max, Currency::fromCount(previous) };
+    gauge::GaugeScale scale { c.min, c.max, gauge::Currency::fromCount(previous) };
     EXPECT_EQ(gauge::ValueBarreCoefCalcul(scale, c.width), c.computed);
-    EXPECT_EQ(scale.ValueBarreCoef, Currency::fromCount(c.count));
+    EXPECT_EQ(scale.ValueBarreCoef, gauge::Currency::fromCount(c.count));
     EXPECT_EQ(scale.ValeurMin, c.min);
     EXPECT_EQ(scale.ValeurMax, c.max);
 }

@@ -1,4 +1,5 @@
 #include "arithmetic_error.h"
+#include "currency_printer.h"
 #include "gauge_update.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ TEST(SendToJalvo, LimitsThrowBeforeDrawing)
         std::int32_t value;
         bool overflow; // else a division by zero
     } const cases[] = {
-        { "value equal to two equal bounds", { 50, 50, Currency::fromInteger(9) }, 50, false },
+        { "value equal to two equal bounds", { 50, 50, gauge::Currency::fromInteger(9) }, 50, false },
         { "range of 32768 units, lower bound", scaleFor(0, -32768), -32768, true },
         { "range of 32768 units, upper bound", scaleFor(0, -32768), 0, true },
     };
@@ -116,9 +117,9 @@ TEST(SendToJalvo, LimitsThrowBeforeDrawing)
         SCOPED_TRACE(c.name);
         RecordingView view;
         if (c.overflow)
-            EXPECT_THROW(gauge::SendToJalvo(c.value, c.scale, view), OverflowError);
+            EXPECT_THROW(gauge::SendToJalvo(c.value, c.scale, view), gauge::OverflowError);
         else
-            EXPECT_THROW(gauge::SendToJalvo(c.value, c.scale, view), DivisionByZeroError);
+            EXPECT_THROW(gauge::SendToJalvo(c.value, c.scale, view), gauge::DivisionByZeroError);
         EXPECT_EQ(view.caption, "untouched");
         EXPECT_EQ(view.fill, -1);
         EXPECT_EQ(view.left, -1);

@@ -24,7 +24,7 @@ struct Drawing {
 
 // What the bench must show, by its rules.
 struct Model {
-    gauge::GaugeScale scale { 300, 100, Currency::fromCount(906750) };
+    gauge::GaugeScale scale { 300, 100, gauge::Currency::fromCount(906750) };
     std::int32_t sweep = 0;
     enum class Mode { Idle, Automatic, Manual } mode = Mode::Idle;
     std::optional<QString> message;
@@ -56,16 +56,16 @@ struct Model {
     static std::optional<std::int32_t> read32(const QString& text)
     {
         try {
-            return roundToInt32(readNumber(text.toStdString()));
-        } catch (const OverflowError&) {
+            return gauge::roundToInt32(gauge::readNumber(text.toStdString()));
+        } catch (const gauge::OverflowError&) {
             return std::nullopt;
         }
     }
     static std::optional<std::int16_t> read16(const QString& text)
     {
         try {
-            return roundToInt16(readNumber(text.toStdString()));
-        } catch (const OverflowError&) {
+            return gauge::roundToInt16(gauge::readNumber(text.toStdString()));
+        } catch (const gauge::OverflowError&) {
             return std::nullopt;
         }
     }
@@ -74,12 +74,12 @@ struct Model {
 QString expectedCaption(const Drawing& d)
 {
     const double quotient = (double(d.value) - d.scale.lower()) * 100 / (d.scale.upper() - d.scale.lower());
-    return QString::fromStdString(Currency::fromDouble(quotient).formatWhole()) + "%";
+    return QString::fromStdString(gauge::Currency::fromDouble(quotient).formatWhole()) + "%";
 }
 
 float expectedWidth(const Drawing& d)
 {
-    return (Currency::fromInteger(d.value - d.scale.lower()) * d.scale.ValueBarreCoef).toSingle();
+    return (gauge::Currency::fromInteger(d.value - d.scale.lower()) * d.scale.ValueBarreCoef).toSingle();
 }
 
 } // namespace

@@ -98,8 +98,8 @@ TEST(SweepOutcome, AdvancingPastThe32BitLimitThrows)
 {
     const gauge::GaugeScale scale { 300, 100, {} };
     constexpr auto top = std::numeric_limits<std::int32_t>::max();
-    EXPECT_THROW((void)gauge::sweepOutcome(0, scale, top, 1), OverflowError);
-    EXPECT_THROW((void)gauge::sweepOutcome(-1, scale, top, 1), OverflowError);
+    EXPECT_THROW((void)gauge::sweepOutcome(0, scale, top, 1), gauge::OverflowError);
+    EXPECT_THROW((void)gauge::sweepOutcome(-1, scale, top, 1), gauge::OverflowError);
     EXPECT_EQ(gauge::sweepOutcome(+1, scale, top, 1), (gauge::SweepOutcome { top, Crossed::Upper, 300 }));
 }
 

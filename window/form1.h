@@ -36,7 +36,7 @@ public:
     bool Form_Load();
 
     bool ValueBarreCoefCalcul();
-    // Throws ArithmeticError at the gauge's limits, before drawing anything.
+    // Throws gauge::ArithmeticError at the gauge's limits, before drawing anything.
     std::int16_t SendToJalvo(std::int32_t ValeurJalvo);
     void VisuDuPas(std::int16_t Pas);
 

@@ -51,4 +51,4 @@ void Form1::VisuDuPas(std::int16_t Pas)
     m_timer1.setInterval(period);
 }
 
-void Form1::Slider1_Change() { VisuDuPas(checked::narrow<std::int16_t>(Slider1().value())); }
+void Form1::Slider1_Change() { VisuDuPas(gauge::checked::narrow<std::int16_t>(Slider1().value())); }

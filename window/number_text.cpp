@@ -10,16 +10,16 @@ template <typename Narrow>
 auto readAs(const QString& text, Narrow narrow) -> std::optional<decltype(narrow(0.0))>
 {
     try {
-        return narrow(readNumber(text.toStdString()));
-    } catch (const OverflowError&) {
+        return narrow(gauge::readNumber(text.toStdString()));
+    } catch (const gauge::OverflowError&) {
         return std::nullopt;
     }
 }
 
 } // namespace
 
-QString decimalText(std::int64_t value) { return QString::fromStdString(decimalString(value)); }
+QString decimalText(std::int64_t value) { return QString::fromStdString(gauge::decimalString(value)); }
 
-std::optional<std::int16_t> readBound(const QString& text) { return readAs(text, roundToInt16); }
+std::optional<std::int16_t> readBound(const QString& text) { return readAs(text, gauge::roundToInt16); }
 
-std::optional<std::int32_t> readTypedValue(const QString& text) { return readAs(text, roundToInt32); }
+std::optional<std::int32_t> readTypedValue(const QString& text) { return readAs(text, gauge::roundToInt32); }

@@ -34,11 +34,11 @@ Int128 roundedQuotient(Int128 value, Int128 divisor)
 }
 
 template <typename F>
-std::optional<Currency> attempt(F f)
+std::optional<gauge::Currency> attempt(F f)
 {
     try {
         return f();
-    } catch (const OverflowError&) {
+    } catch (const gauge::OverflowError&) {
         return std::nullopt;
     }
 }
@@ -46,7 +46,7 @@ std::optional<Currency> attempt(F f)
 void checkProduct(std::int64_t a, std::int64_t b)
 {
     const auto expected = fitted(roundedQuotient(Int128(a) * b, 10000));
-    const auto actual = attempt([&] { return Currency::fromCount(a) * Currency::fromCount(b); });
+    const auto actual = attempt([&] { return gauge::Currency::fromCount(a) * gauge::Currency::fromCount(b); });
     if (expected.has_value() != actual.has_value() || (expected && *expected != actual->count()))
         abort();
 }
@@ -59,7 +59,7 @@ void checkFromDouble(double value)
         const long double product = static_cast<long double>(value) * 10000.0L;
         expected = fitted(static_cast<Int128>(std::nearbyintl(product)));
     }
-    const auto actual = attempt([&] { return Currency::fromDouble(value); });
+    const auto actual = attempt([&] { return gauge::Currency::fromDouble(value); });
     if (expected.has_value() != actual.has_value() || (expected && *expected != actual->count()))
         abort();
 }
@@ -79,7 +79,7 @@ Int128 scaledDistance(std::int64_t count, float f, int shift)
 
 void checkToSingle(std::int64_t count)
 {
-    const float actual = Currency::fromCount(count).toSingle();
+    const float actual = gauge::Currency::fromCount(count).toSingle();
     if (count == 0) {
         if (actual != 0)
             abort();
@@ -104,7 +104,7 @@ void checkFormat(std::int64_t count)
     const Int128 magnitude = count < 0 ? -Int128(count) : Int128(count);
     const auto whole = static_cast<std::int64_t>((2 * magnitude + 10000) / 20000);
     const std::string expected = (count < 0 && whole != 0 ? "-" : "") + std::to_string(whole);
-    if (Currency::fromCount(count).formatWhole() != expected)
+    if (gauge::Currency::fromCount(count).formatWhole() != expected)
         abort();
 }
 

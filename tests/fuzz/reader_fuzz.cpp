@@ -100,7 +100,7 @@ double reference(const std::string& raw)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const double read = readNumber(text);
+    const double read = gauge::readNumber(text);
     const double expected = reference(text);
     if (std::isnan(expected)) {
         // Out of double's range: an infinity, or zero / a subnormal.
