@@ -1,8 +1,12 @@
 # The two commands of the README: `make run` and `make test`.
-BUILD ?= build
-# The same suite again under ASan and UBSan, built with clang, with the fuzz targets.
-SANITIZE_BUILD ?= build-sanitize
+# The builds are the presets of CMakePresets.json: default in build/, the
+# same suite under ASan and UBSan (clang, with the fuzz targets) in
+# build-sanitize/.
 JOBS ?= $(shell nproc)
+# Without the test set installed, `make run` builds no tests nor benchmarks.
+TESTING ?= ON
+# `make test`, which is what CI runs, turns every warning into an error.
+WERROR ?= OFF
 
 .PHONY: deps deps-test configure build run test test-sanitize deb
 
@@ -13,21 +17,19 @@ deps:
 deps-test:
 	bash scripts/install-deps.sh test
 
-# Without the test set installed, `make run` builds no tests nor benchmarks.
-TESTING ?= ON
 configure:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING)
+	cmake --preset default -DBUILD_TESTING=$(TESTING) -DJALVO_WERROR=$(WERROR)
 
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset default -j $(JOBS)
 
 run: deps
 	$(MAKE) build TESTING=OFF
-	$(BUILD)/jalvo-bench
+	build/jalvo-bench
 
 test: deps-test
-	$(MAKE) build TESTING=ON
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) build TESTING=ON WERROR=ON
+	ctest --preset default -j $(JOBS)
 	$(MAKE) test-sanitize
 
 # The Debian package, in the parent folder, then lintian on it.
@@ -36,6 +38,6 @@ deb: deps-test
 	lintian --fail-on error,warning ../jalvo-bench_*.changes
 
 test-sanitize: deps-test
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DJALVO_SANITIZE=ON
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+	cmake --preset sanitize -DJALVO_WERROR=ON
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)

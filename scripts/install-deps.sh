@@ -15,7 +15,7 @@ run_packages=(
 )
 test_packages=(
   # tests, fuzzing, benchmarks
-  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
   # screenshots and start-up measures under a real X server
   xvfb xauth openbox imagemagick x11-utils xdotool
   # launcher and metainfo validators, the Debian package and its checks
