@@ -18,11 +18,12 @@ test_packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
   # screenshots and start-up measures under a real X server
   xvfb xauth openbox imagemagick x11-utils xdotool
+  # the "us intl" keyboard with dead keys, for typing through the input method
+  x11-xkb-utils
   # launcher and metainfo validators, the Debian package and its checks
   desktop-file-utils appstream dpkg-dev file debhelper lintian
-  # the accessibility bridge, checked as a screen reader sees it, and Orca
+  # the accessibility bridge, checked as a screen reader sees it
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 case ${1:-} in

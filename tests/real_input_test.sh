@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The bench on a real X server with no window manager, so its window is never
+# activated nor given the focus, and a keyboard with dead keys ("us intl"):
+# start-up, then typing through X's real key events and Qt's compose input
+# method, read back as a screen reader reads the boxes.
+#   real_input_test.sh BENCH_BINARY PYTHON
+set -euo pipefail
+bench=$1 python=$2
+here=$(dirname "$(realpath "$0")")
+exec xvfb-run -a dbus-run-session -- bash -c "
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+setxkbmap -layout us -variant intl
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 '$bench' >/dev/null 2>&1 &
+app=\$!
+status=0
+'$python' '$here/real_input_test.py' || status=\$?
+kill \$app
+exit \$status
+" 2> >(grep -v 'Failed to set fd limit' >&2)
