@@ -1,6 +1,7 @@
 ; The bench's installer: per user, no administrator rights, /S for silence.
 ; makensis -DVERSION=... -DSTAGE=<the program folder> -DICON=... -DOUTFILE=...
-Unicode true
+; A 64-bit installer for a 64-bit program (and a Wine without 32-bit support).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define PRODUCT "Banc de test Jalvo"

@@ -14,7 +14,7 @@ unset WINEPATH # the installed program finds its DLLs by itself
 
 fail() { echo "installer-check: FAILED: $*" >&2; exit 1; }
 
-profile=$WINEPREFIX/drive_c/users/$USER
+profile=$WINEPREFIX/drive_c/users/$(id -un)
 folder="$profile/AppData/Local/Programs/Jalvo Bench"
 shortcut="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Banc de test Jalvo.lnk"
 
@@ -24,6 +24,7 @@ wine "$setup" /S
 echo "installer-check: installed silently in $folder"
 
 wine start /wait "$(winepath -w "$shortcut")" >/dev/null 2>&1 &
+program=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Test Jalvo Zorvane' | head -n 1) ||
   fail "the installed program opened no window"
 xdotool windowmove --sync "$window" 20 20 && sleep 1
@@ -41,11 +42,14 @@ pixel() { import -window "$window" png:- | convert png:- -format "%[pixel:p{$1,$
 [ "$(pixel 300 33)" != "srgb(0,255,0)" ] || fail "the gauge is green at its left end too"
 echo "installer-check: the installed program drew 150 sent by clicks and keys ($shot)"
 
-xdotool windowclose "$window" 2>/dev/null || wineserver -k
-wineserver -w
+xdotool windowactivate --sync "$window" key alt+F4
+wait "$program"
+# start returns once the shortcut is opened: wait for the program itself.
+for _ in $(seq 100); do pgrep -f 'Jalvo Bench.jalvo-bench\.exe' >/dev/null || break; sleep 0.2; done
+! pgrep -f 'Jalvo Bench.jalvo-bench\.exe' >/dev/null || fail "the program did not end on closing its window"
 wine "$folder/uninstall.exe" /S
-wineserver -w
-sleep 2 # the uninstaller runs from a temporary copy
+# The uninstaller hands over to a copy of itself in the temporary folder.
+for _ in $(seq 100); do [ -e "$folder" ] || break; sleep 0.2; done
 [ ! -e "$folder" ] || fail "the uninstaller left $folder: $(ls "$folder")"
 [ ! -e "$shortcut" ] || fail "the uninstaller left the shortcut"
 echo "installer-check: uninstalled silently, nothing left"
