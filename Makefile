@@ -7,8 +7,11 @@ JOBS ?= $(shell nproc)
 TESTING ?= ON
 # `make test`, which is what CI runs, turns every warning into an error.
 WERROR ?= OFF
+# The Windows cross-build; Qt for Windows is cached in $(JALVO_CACHE), or
+# ~/.cache/jalvo-bench (see the README).
+WINDOWS_BUILD ?= build-windows
 
-.PHONY: deps deps-test configure build run test test-sanitize deb
+.PHONY: deps deps-test configure build run test test-sanitize deb windows test-windows
 
 # `make run` installs only what building and running need; `make test` adds the test tools.
 deps:
@@ -31,6 +34,7 @@ test: deps-test
 	$(MAKE) build TESTING=ON WERROR=ON
 	ctest --preset default -j $(JOBS)
 	$(MAKE) test-sanitize
+	$(MAKE) test-windows
 
 # The Debian package, in the parent folder, then lintian on it.
 deb: deps-test
@@ -41,3 +45,11 @@ test-sanitize: deps-test
 	cmake --preset sanitize -DJALVO_WERROR=ON
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+windows: deps
+	bash scripts/windows/install-deps.sh
+	JOBS=$(JOBS) bash scripts/windows/build.sh $(WINDOWS_BUILD)
+
+test-windows: windows
+	bash scripts/windows/test.sh $(WINDOWS_BUILD)
+	bash scripts/windows/installer-check.sh $(WINDOWS_BUILD)

@@ -461,7 +461,6 @@ void FeedTest::tickRepaintsOnlyTheGauge()
     click(form().Depart().at(0));
     for (int i = 0; i < 20; ++i)
         form().Timer1().timeout({});
-    QTest::qWait(50); // let the first full paint go by
 
     struct PaintSpy : QObject {
         QRegion painted;
@@ -479,6 +478,16 @@ void FeedTest::tickRepaintsOnlyTheGauge()
     for (QWidget* w : widgets)
         w->installEventFilter(&spy);
     form().installEventFilter(&spy);
+    // Let the first full paint go by. Windows' vista style also fades the
+    // clicked button and a hovered option for a moment: wait until nothing
+    // paints, so that the check below is the same on every platform.
+    for (int quiet = 0; quiet < 20; ++quiet) {
+        spy.painted = {};
+        QTest::qWait(200);
+        if (spy.painted.isEmpty())
+            break;
+    }
+    QVERIFY2(spy.painted.isEmpty(), "something keeps repainting with no tick");
 
     form().Timer1().timeout({});
     QTest::qWait(50);

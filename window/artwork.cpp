@@ -1,4 +1,5 @@
 #include "artwork.h"
+#include "window_font.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -41,7 +42,8 @@ QPixmap decorativePicture(qreal devicePixelRatio)
     picture.fill(QColor(0xf4, 0xf4, 0xf4));
     QPainter painter(&picture);
     drawGauge(painter, QRectF(6, 30, 87, 36));
-    QFont caption = painter.font();
+    // The window's face: one each platform is known to have.
+    QFont caption = windowFont();
     caption.setPixelSize(11);
     caption.setBold(false);
     painter.setFont(caption);

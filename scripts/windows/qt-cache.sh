@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Qt for Windows, built once from Debian's own qt6-base source package (the
+# host Qt's exact version) into a cache folder outside the tree, and printed.
+#   scripts/windows/qt-cache.sh          builds the cache if needed, prints its prefix
+#   scripts/windows/qt-cache.sh --prefix prints the prefix only
+# The folder is keyed by the Qt version and a hash of the configure options and
+# the toolchain; it counts as complete only once its stamp, written last, is
+# there. Anything else under that name is removed and rebuilt.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+toolchain=$here/../../cmake/mingw-w64.cmake
+cache=${JALVO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jalvo-bench}
+jobs=${JOBS:-$(nproc)}
+multiarch=$(gcc -dumpmachine | sed 's/-pc-/-/')
+
+die() { echo "qt-cache: $*" >&2; exit 1; }
+
+qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null) ||
+  die "the host Qt (qt6-base-dev) is not installed: run 'make deps' first"
+
+# Only what the bench uses: Core, Gui, Widgets and Test, the Windows platform
+# plugin and styles. The wintab sources are not in Debian's tarball, hence no
+# tablet events; Direct2D stays on because qwindows.dll does not link without it.
+options=(
+  -release -shared -nomake examples -nomake tests -no-opengl
+  -qt-zlib -qt-pcre -qt-freetype -qt-harfbuzz -qt-libpng -qt-libjpeg
+  -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent -no-dbus
+  -no-feature-printsupport -no-feature-tabletevent -no-zstd -no-icu -no-pkg-config
+)
+key=$( { printf '%s\n' "${options[@]}"; cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -1; } |
+  sha256sum | cut -c1-12)
+prefix=$cache/qt-$qt_version-$key
+stamp=$prefix/.complete
+
+if [ "${1:-}" = --prefix ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
+if [ -f "$stamp" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+work=$cache/work-$qt_version-$key
+rm -rf "$prefix" "$work"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$work/src"
+
+# A deb-src entry for each of the machine's own Debian entries (those naming
+# this release), in a private apt configuration: the system's is never edited.
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ -n "$codename" ] || die "no release codename in /etc/os-release"
+for f in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$f" ] || continue
+  awk -v rel="$codename" -v RS= -v ORS='\n\n' '
+    /(^|\n)Types:[^\n]*deb( |\n|$)/ && $0 ~ ("(^|\n)Suites:[^\n]*" rel) && !/(^|\n)Enabled: *no/ {
+      sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f"
+done >"$work/apt/parts/debian.sources"
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [ -f "$f" ] || continue
+  awk -v rel="$codename" '$1 == "deb" && index($0, " " rel) { $1 = "deb-src"; print }' "$f"
+done >"$work/apt/sources.list"
+[ -s "$work/apt/parts/debian.sources" ] || [ -s "$work/apt/sources.list" ] ||
+  die "the apt sources name no Debian '$codename' entry to fetch the qt6-base source from"
+
+apt_private=(
+  -o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts="$work/apt/parts"
+  -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt/cache" -o Debug::NoLocking=1
+)
+echo "qt-cache: fetching qt6-base $qt_version source" >&2
+apt-get "${apt_private[@]}" update >"$work/apt.log" 2>&1 && ! grep -qE '^(E:|W: (Failed|Some index))' "$work/apt.log" ||
+  die "cannot reach the Debian archive for the source index (see $work/apt.log)"
+(cd "$work/src" && apt-get "${apt_private[@]}" source --download-only "qt6-base=$qt_version") >>"$work/apt.log" 2>&1 ||
+  die "the archive has no qt6-base $qt_version source package (see $work/apt.log)"
+dpkg-source -x "$work"/src/qt6-base_*.dsc "$work/qtbase" >>"$work/apt.log" 2>&1 ||
+  die "cannot unpack the qt6-base source (see $work/apt.log)"
+
+# Qt's installed toolchain file includes this one by path: keep it in the prefix.
+mkdir -p "$prefix"
+cp "$toolchain" "$prefix/mingw-w64.cmake"
+mkdir -p "$work/build"
+echo "qt-cache: configuring and building Qt for Windows (-j $jobs) in $work" >&2
+(cd "$work/build" && "$work/qtbase/configure" -prefix "$prefix" -xplatform win32-g++ -qt-host-path /usr \
+  "${options[@]}" -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
+  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake") >"$work/configure.log" 2>&1 ||
+  die "Qt configure failed (see $work/configure.log)"
+cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 || die "Qt build failed (see $work/build.log)"
+cmake --install "$work/build" >"$work/install.log" 2>&1 || die "Qt install failed (see $work/install.log)"
+
+# What a user needs to rebuild these Qt libraries: the licences and the exact source.
+mkdir -p "$prefix/licences"
+cp "$work"/qtbase/LICENSES/* "$work"/qtbase/LICENSE.* "$prefix/licences/" 2>/dev/null || true
+{
+  echo "Qt $qt_version (Core, Gui, Widgets, the windows platform and vista style plugins) for Windows x86-64"
+  echo
+  echo "Built from Debian's source package qt6-base, version $qt_version"
+  echo "(apt-get source qt6-base=$qt_version), with $(x86_64-w64-mingw32-g++-posix --version | head -1),"
+  echo "configured with:"
+  echo "  -xplatform win32-g++ -qt-host-path /usr ${options[*]}"
+  echo "  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE=mingw-w64.cmake (the bench's cmake/mingw-w64.cmake)"
+  echo
+  echo "Qt is licensed under the GNU LGPL version 3 (LGPL-3.0-only.txt here, with"
+  echo "GPL-3.0-only.txt it builds on): you may replace these DLLs with your own build."
+} >"$prefix/licences/QT-SOURCE.txt"
+
+rm -rf "$work"
+echo "$qt_version $key" >"$stamp"
+echo "$prefix"
