@@ -50,6 +50,6 @@ windows: deps
 	bash scripts/windows/install-deps.sh
 	JOBS=$(JOBS) bash scripts/windows/build.sh $(WINDOWS_BUILD)
 
+# The test programs under Wine, then the installer (see scripts/windows/test.sh).
 test-windows: windows
 	bash scripts/windows/test.sh $(WINDOWS_BUILD)
-	bash scripts/windows/installer-check.sh $(WINDOWS_BUILD)

@@ -4,6 +4,9 @@ Label::Label(QWidget* container, const TwipsRect& twips, const QString& caption)
     : TwipsControl<QLabel>(container, twips)
 {
     setAutoFillBackground(true);
+    // A framed QLabel indents its text by half an "x"; the toolkit's labels
+    // give their caption the whole room inside the border.
+    setIndent(0);
     setText(caption);
 }
 
