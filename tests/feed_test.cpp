@@ -376,8 +376,9 @@ void FeedTest::newPeriodKeepsTheSweepsRhythm()
     QTest::keyClick(&slider, Qt::Key_End); // 500 -> 1000
     const int longer = form().Timer1().remainingTime();
     QCOMPARE(form().Timer1().interval(), 1000);
+    // Both figures are rounded to the millisecond, each on its own clock.
     QVERIFY2(
-        longer <= before + 500 && longer > before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(longer)));
+        longer <= before + 501 && longer > before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(longer)));
     QTest::keyClick(&slider, Qt::Key_Left); // 990, back and forth as an operator does
     QTest::keyClick(&slider, Qt::Key_Right);
     QVERIFY(form().Timer1().remainingTime() <= longer);
