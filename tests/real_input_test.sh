@@ -7,8 +7,7 @@
 set -euo pipefail
 bench=$1 python=$2
 here=$(dirname "$(realpath "$0")")
-exec xvfb-run -a dbus-run-session -- bash -c "
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+exec "$here/x_session.sh" bash -c "
 setxkbmap -layout us -variant intl
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 '$bench' >/dev/null 2>&1 &
 app=\$!
@@ -16,4 +15,4 @@ status=0
 '$python' '$here/real_input_test.py' || status=\$?
 kill \$app
 exit \$status
-" 2> >(grep -v 'Failed to set fd limit' >&2)
+"
