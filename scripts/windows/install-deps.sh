@@ -7,7 +7,7 @@ packages=(
   # Qt and the bench for Windows
   g++-mingw-w64-x86-64-posix ninja-build dpkg-dev googletest
   # the tests under Wine, in an X server with a window manager
-  wine64 wine fonts-wine xvfb xauth openbox xdotool imagemagick
+  wine64 wine fonts-wine xvfb xauth openbox x11-utils xdotool imagemagick
   # the two downloads, with Qt's French texts
   nsis zip qt6-translations-l10n
 )

@@ -32,6 +32,16 @@ session_pids+=($!)
 for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$display_file")
 rm -f "$display_file"
-openbox >/dev/null 2>&1 &
-session_pids+=($!)
-sleep 1
+# Under load openbox sometimes fails to open a display that is up: start it
+# again until it manages the screen.
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+for _ in $(seq 20); do
+  openbox >/dev/null 2>&1 &
+  session_pids+=($!)
+  for _ in $(seq 100); do
+    managed || ! kill -0 "${session_pids[-1]}" 2>/dev/null && break
+    sleep 0.05
+  done
+  managed && break
+done
+managed || { echo "wine-session: openbox does not manage the screen" >&2; exit 1; }
