@@ -4,7 +4,6 @@
 #include "toolkit/announcer.h"
 
 #include <QAccessible>
-#include <QApplication>
 
 namespace {
 
@@ -38,7 +37,6 @@ private slots:
     void messageIsPresentedOncePerAppearance();
     void modeButtonsTellWhatTheyBrought();
     void textBoxIsReadWhole();
-    void tabIntoABoxAnnouncesOnlyTheFocus();
 
 private:
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -133,25 +131,6 @@ void AccessibilityTest::textBoxIsReadWhole()
     int end = -1;
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(2, 3));
-}
-
-// Tab selects the box's text and leaving deselects it, as in any Qt line
-// edit, but a screen reader hears only the focus, which reads the box whole.
-void AccessibilityTest::tabIntoABoxAnnouncesOnlyTheFocus()
-{
-    TextBox* min = form().MinMax().at(0);
-    form().Picture1().setFocus();
-    recorded.clear();
-    QTest::keyClick(&form().Picture1(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), min);
-    QVERIFY(min->hasSelectedText());
-    QCOMPARE(count(min, QAccessible::Focus), 1);
-    QCOMPARE(count(min, QAccessible::TextSelectionChanged), 0);
-
-    QTest::keyClick(min, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form().MinMax().at(1));
-    QVERIFY(!min->hasSelectedText());
-    QCOMPARE(count(min, QAccessible::TextSelectionChanged), 0);
 }
 
 QTEST_MAIN(AccessibilityTest)

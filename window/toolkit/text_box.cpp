@@ -1,6 +1,5 @@
 #include "text_box.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -111,26 +110,6 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(&withoutText);
     type(passedCharacters(event->commitString()));
     event->accept();
-}
-
-// Qt selects the text of a box that Tab brings the focus to, and deselects it
-// when the focus leaves, each time before the focus itself is announced; Orca
-// 43 then reads the value twice ("300 selected", then the box and "300
-// selected" again) and says "Text unselected" on the way out. What the focus
-// change does to the selection is kept from assistive technology: the focus
-// announcement that follows reads the box as it then is.
-void TextBox::focusInEvent(QFocusEvent* event)
-{
-    const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-    QLineEdit::focusInEvent(event);
-    QAccessible::installUpdateHandler(previous);
-}
-
-void TextBox::focusOutEvent(QFocusEvent* event)
-{
-    const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-    QLineEdit::focusOutEvent(event);
-    QAccessible::installUpdateHandler(previous);
 }
 
 QString TextBox::passedCharacters(const QString& typed) const
