@@ -46,8 +46,8 @@ test-sanitize: deps-test
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-windows: deps
-	bash scripts/windows/install-deps.sh
+windows:
+	bash scripts/install-deps.sh windows
 	JOBS=$(JOBS) bash scripts/windows/build.sh $(WINDOWS_BUILD)
 
 # The test programs under Wine, then the installer (see scripts/windows/test.sh).

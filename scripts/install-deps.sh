@@ -2,6 +2,8 @@
 # Installs the Debian 12 packages a command needs:
 #   install-deps.sh run    building and running the bench
 #   install-deps.sh test   the same, and the tools every test uses
+#   install-deps.sh windows  the same as run, and the Windows cross-build,
+#                            its tests under Wine and its installer
 # Only what is missing is installed; apt-get update runs once, before the
 # first install. Without root and without sudo, it names what to install.
 set -euo pipefail
@@ -26,10 +28,20 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
+windows_packages=(
+  # Qt and the bench for Windows
+  g++-mingw-w64-x86-64-posix ninja-build dpkg-dev googletest
+  # the tests under Wine, in an X server with a window manager
+  wine64 wine fonts-wine xvfb xauth openbox x11-utils xdotool imagemagick
+  # the two downloads
+  nsis zip
+)
+
 case ${1:-} in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
+  *) echo "usage: $0 run|test|windows" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -7,14 +7,7 @@ import time
 
 import pyatspi
 
-
-def find_bench(deadline):
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "jalvo-bench" and app.childCount > 0:
-                return app
-        time.sleep(0.1)
-    sys.exit("jalvo-bench never appeared on the accessibility bus")
+from bench_on_bus import find_bench
 
 
 def find(node, role, name):
