@@ -18,6 +18,8 @@ run_packages=(
 test_packages=(
   # tests, fuzzing, benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+  # the gauge core built and tested as a 32-bit program (googletest: its sources)
+  g++-multilib googletest
   # screenshots and start-up measures under a real X server
   xvfb xauth openbox imagemagick x11-utils xdotool
   # the "us intl" keyboard with dead keys, for typing through the input method
