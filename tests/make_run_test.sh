@@ -12,17 +12,6 @@ echo "make run opens: $command"
   { echo "make run opens '$command', but the build puts the program at $built" >&2; exit 1; }
 
 unset QT_QPA_PLATFORM
-exec "$(dirname "$0")/x_session.sh" --window-manager bash -c '
-cd "$1"
-eval "exec $2" >/dev/null 2>&1 &
-pid=$!
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --pid $pid --name "Test Jalvo" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  kill -0 $pid 2>/dev/null || { echo "the program ended before showing its window" >&2; exit 1; }
-  sleep 0.05
-done
-[ -n "$window" ] || { echo "no window of the program was mapped" >&2; kill $pid; exit 1; }
-echo "mapped: $(xdotool getwindowname $window)"
-kill $pid
-wait $pid || true
-' make_run "$source_dir" "$command"
+here=$(dirname "$(realpath "$0")")
+cd "$source_dir"
+exec "$here/x_session.sh" --window-manager "$here/shows_window.sh" sh -c "exec $command"
