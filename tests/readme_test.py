@@ -11,7 +11,16 @@ import sys
 
 source, build = sys.argv[1], sys.argv[2]
 readme = open(os.path.join(source, "README.md"), encoding="utf-8").read()
-tests = open(os.path.join(source, "tests", "CMakeLists.txt"), encoding="utf-8").read()
+# What the tests run: their CMake list and the test scripts it starts, less
+# their comments.
+tests_dir = os.path.join(source, "tests")
+tests = "".join(
+    line
+    for name in sorted(os.listdir(tests_dir))
+    if name != os.path.basename(__file__) and name.endswith((".txt", ".sh", ".py", ".cmake"))
+    for line in open(os.path.join(tests_dir, name), encoding="utf-8")
+    if not line.lstrip().startswith("#")
+)
 top_level = {name for name in os.listdir(source) if not name.startswith("build")}
 failures = []
 
