@@ -10,15 +10,22 @@ WERROR ?= OFF
 # The Windows cross-build; Qt for Windows is cached in $(JALVO_CACHE), or
 # ~/.cache/jalvo-bench (see the README).
 WINDOWS_BUILD ?= build-windows
+# The program in the default build (build/, CMakePresets.json).
+include scripts/bench-path.env
+BENCH := build/$(BENCH_IN_BUILD)
 
-.PHONY: deps deps-test configure build run test test-sanitize deb windows test-windows
+.PHONY: deps deps-test deps-deb configure build run test test-sanitize deb windows test-windows
 
-# `make run` installs only what building and running need; `make test` adds the test tools.
+# `make run` installs only what building and running need; `make test` adds
+# the test tools; `make deb` only the package's Build-Depends and lintian.
 deps:
 	bash scripts/install-deps.sh run
 
 deps-test:
 	bash scripts/install-deps.sh test
+
+deps-deb:
+	bash scripts/install-deps.sh deb
 
 configure:
 	cmake --preset default -DBUILD_TESTING=$(TESTING) -DJALVO_WERROR=$(WERROR)
@@ -28,7 +35,7 @@ build: configure
 
 run: deps
 	$(MAKE) build TESTING=OFF
-	build/jalvo-bench
+	$(BENCH)
 
 test: deps-test
 	$(MAKE) build TESTING=ON WERROR=ON
@@ -37,7 +44,7 @@ test: deps-test
 	$(MAKE) test-windows
 
 # The Debian package, in the parent folder, then lintian on it.
-deb: deps-test
+deb: deps-deb
 	dpkg-buildpackage -us -uc -b -j$(JOBS)
 	lintian --fail-on error,warning ../jalvo-bench_*.changes
 

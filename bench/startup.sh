@@ -6,6 +6,7 @@
 # used while idle for 3 s after start-up.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
+source "$(dirname "$0")/../scripts/bench-path.env"
 build=$(realpath "${1:-build}")
 runs=${2:-15}
 
@@ -53,7 +54,7 @@ measure() { # title binary [argument] -> "milliseconds peak_kib idle_ticks"
 openbox >/dev/null 2>&1 &
 sleep 1
 for _ in $(seq "$runs"); do
-    echo bench $(measure 'Test Jalvo' "$build/jalvo-bench")
+    echo bench $(measure 'Test Jalvo' "$build/$BENCH_IN_BUILD")
     echo floor $(measure 'Minimal Qt window' "$build/bench/minimal_window")
     echo button $(measure 'Minimal Qt window' "$build/bench/minimal_window" --button)
 done

@@ -1,29 +1,53 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a command needs:
-#   install-deps.sh run    building and running the bench
-#   install-deps.sh test   the same, and the tools every test uses
+#   install-deps.sh run      building and running the bench
+#   install-deps.sh test     the same, and the tools every test uses
 #   install-deps.sh windows  the same as run, and the Windows cross-build,
 #                            its tests under Wine and its installer
+#   install-deps.sh deb      the Debian package's Build-Depends, and lintian
+#   install-deps.sh list SET prints the names of a set, one a line
 # Only what is missing is installed; apt-get update runs once, before the
 # first install. Without root and without sudo, it names what to install.
+# Each name is kept in one place: what the package needs to build and to run
+# is read from debian/control; the tools are named here.
 set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+
+# The names of one relation field of debian/control: the first of each set of
+# alternatives, without versions, architectures nor substitutions.
+control_field() {
+  awk -v field="$1" '
+    $0 ~ "^" field ":" { taking = 1; sub("^" field ":", ""); print; next }
+    /^[^ \t]/ { taking = 0 }
+    taking' "$source_dir/debian/control" |
+    tr ',' '\n' | sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' |
+    tr -d ' \t' | grep -v -e '^$' -e '^\${'
+}
+
+# debhelper provides the debhelper-compat level the package asks for.
+build_depends() { control_field Build-Depends | sed 's/^debhelper-compat$/debhelper/'; }
 
 run_packages=(
-  # build
-  cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
-  # sans fonts that stand in for "MS Sans Serif" (Nimbus Sans, then DejaVu
-  # Sans), Qt's own texts in French
-  fonts-urw-base35 fonts-dejavu-core qt6-translations-l10n
+  # the compiler, and what the package builds with (but debhelper), needs
+  # and recommends
+  g++ make
+  $(build_depends | grep -vx debhelper)
+  $(control_field Depends) $(control_field Recommends)
+  # the sans font that stands in for "MS Sans Serif" after Nimbus Sans
+  fonts-dejavu-core
 )
 test_packages=(
   # tests, fuzzing, benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+  # the gauge core built and tested as a 32-bit program (googletest: its sources)
+  g++-multilib googletest
   # screenshots and start-up measures under a real X server
   xvfb xauth openbox imagemagick x11-utils xdotool
   # the "us intl" keyboard with dead keys, for typing through the input method
   x11-xkb-utils
-  # launcher and metainfo validators, the Debian package and its checks
-  desktop-file-utils appstream dpkg-dev file debhelper lintian
+  # launcher and metainfo validators, the Debian package's checks (and the
+  # deb set)
+  desktop-file-utils appstream dpkg-dev file
   # the accessibility bridge, checked as a screen reader sees it
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
@@ -37,28 +61,54 @@ windows_packages=(
   nsis zip
 )
 
-case ${1:-} in
-  run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
-  *) echo "usage: $0 run|test|windows" >&2; exit 2 ;;
-esac
+# `make deb`: the Build-Depends, which apt resolves itself from
+# debian/control, and lintian.
+deb_tools=(lintian)
 
+usage() { echo "usage: $0 run|test|windows|deb, or $0 list run|test|windows|deb" >&2; exit 2; }
+set_packages() {
+  case $1 in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" $(build_depends) "${deb_tools[@]}" "${test_packages[@]}") ;;
+    windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
+    deb) packages=($(build_depends) "${deb_tools[@]}") ;;
+    *) usage ;;
+  esac
+}
+
+if [ "${1:-}" = list ]; then
+  set_packages "${2:-}"
+  printf '%s\n' "${packages[@]}" | sort -u
+  exit 0
+fi
+set_packages "${1:-}"
+
+# For deb, apt settles the Build-Depends itself (versions, the
+# debhelper-compat virtual package) from debian/control: apt-get build-dep.
+build_deps=no
+checked=("${packages[@]}")
+if [ "$1" = deb ]; then
+  checked=("${deb_tools[@]}")
+  (cd "$source_dir" && dpkg-checkbuilddeps >/dev/null 2>&1) || build_deps=yes
+fi
 missing=()
-for p in "${packages[@]}"; do
+for p in "${checked[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && [ $build_deps = no ] && exit 0
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
     echo "install-deps: not root and no sudo; as root, run:" >&2
-    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    [ $build_deps = no ] || echo "  apt-get build-dep --no-install-recommends $source_dir/" >&2
+    [ ${#missing[@]} -eq 0 ] || echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
   sudo_cmd=(sudo)
 fi
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]}$([ $build_deps = no ] || echo " the Build-Depends")"
 "${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+export DEBIAN_FRONTEND=noninteractive
+[ $build_deps = no ] || "${sudo_cmd[@]}" apt-get build-dep -y -qq --no-install-recommends "$source_dir/"
+[ ${#missing[@]} -eq 0 ] || "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Takes a screenshot of the bench under Xvfb with a window manager, after
 # optional xdotool steps on the window's client area.
-#   scripts/screenshot.sh OUT.png [BINARY] [STEP...]
+#   scripts/screenshot.sh OUT.png [BINARY] [STEP...]   (BINARY: the default build's program)
 # A step is "click X Y" (client pixels), "type TEXT", "key KEYSYM" or
 # "wait SECONDS".
 set -euo pipefail
+source "$(dirname "$0")/bench-path.env"
 out=$(realpath -m "$1")
-binary=$(realpath "${2:-build/jalvo-bench}")
+binary=$(realpath "${2:-build/$BENCH_IN_BUILD}")
 shift $(( $# >= 2 ? 2 : 1 ))
 steps=$(printf '%q ' "$@")
 

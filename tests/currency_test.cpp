@@ -77,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Table,
         ProductCase { "max_times_one", int64Max, 10000, int64Max },
         ProductCase { "min_times_one", int64Min, 10000, int64Min },
         ProductCase { "max_times_two", int64Max, 20000, std::nullopt },
-        ProductCase { "min_times_minus_one", int64Min, -10000, std::nullopt }),
+        ProductCase { "min_times_minus_one", int64Min, -10000, std::nullopt },
+        // 3037000499 squared carries from the low halves' products into the high ones.
+        ProductCase { "carry_between_halves", 3037000499, 3037000499, 922337203092625 },
+        ProductCase { "quotient_past_64_bits", 0xFFFFFFFF, 0xFFFFFFFFFFFF, std::nullopt },
+        ProductCase { "reaches_min_exactly", -(int64Max / 2 + 1), 20000, int64Min },
+        ProductCase { "one_past_max", int64Max / 2 + 1, 20000, std::nullopt }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurrencyFromInteger, IsExactAtTheLimits)
@@ -113,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(Table,
         // onto the midpoint, and then the wrong way.
         SingleCase { "double_rounding_trap_up", 10995116933120001, 1099511758848.0f },
         SingleCase { "double_rounding_trap_down", 10995118243839999, 1099511758848.0f },
-        SingleCase { "double_rounding_trap_negative", -10995119554560001, -1099512020992.0f }),
+        SingleCase { "double_rounding_trap_negative", -10995119554560001, -1099512020992.0f },
+        SingleCase { "smallest_count", 1, 0.0001f },
+        SingleCase { "largest_count", int64Max, 922337180385280.0f },
+        SingleCase { "most_negative_count", int64Min, -922337180385280.0f }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FormatCase {

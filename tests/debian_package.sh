@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a clean clone of the committed sources and
-# checks it with lintian: no error and no warning.
+# Builds the Debian source and binary packages from a clean clone of the
+# committed sources and checks them with lintian: no error and no warning.
 #   debian_package.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1 work=$2
 rm -rf "$work"
 mkdir -p "$work"
 git clone --quiet "$source_dir" "$work/jalvo-bench"
-(cd "$work/jalvo-bench" && dpkg-buildpackage -us -uc -b -j4 >"$work/build.log" 2>&1) ||
+(cd "$work/jalvo-bench" && dpkg-buildpackage -us -uc -j4 >"$work/build.log" 2>&1) ||
   { tail -n 40 "$work/build.log"; exit 1; }
-ls "$work"/jalvo-bench_*.deb "$work"/jalvo-bench-dbgsym_*.deb
+ls "$work"/jalvo-bench_*.dsc "$work"/jalvo-bench_*.tar.* "$work"/jalvo-bench_*.deb "$work"/jalvo-bench-dbgsym_*.deb
 lintian --fail-on error,warning --pedantic -I "$work"/jalvo-bench_*.changes

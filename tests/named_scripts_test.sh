@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs a script the README names as a newcomer would, from the source folder,
+# as briefly as it allows, and checks what it leaves.
+#   named_scripts_test.sh SOURCE_DIR BUILD_DIR screenshot|startup|sweep_cpu
+set -euo pipefail
+source_dir=$1 build=$2 script=$3
+cd "$source_dir"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset QT_QPA_PLATFORM
+
+expect() { # what, output, pattern
+  grep -Eq "$3" <<<"$2" || { printf 'FAIL: %s\n%s\n' "$1" "$2" >&2; exit 1; }
+}
+
+case $script in
+  screenshot)
+    # The program by default, as the README runs it.
+    scripts/screenshot.sh "$work/shot.png"
+    expect "a 1280x290 PNG" "$(identify -format '%m %wx%h' "$work/shot.png")" '^PNG 1280x290$'
+    # More than a blank screen: the window with its gauge and controls.
+    expect "the window drawn" "$(identify -format '%k' "$work/shot.png")" '^([2-9][0-9]|[0-9]{3,})$'
+    ;;
+  startup)
+    out=$(bench/startup.sh "$build" 1)
+    for who in bench floor button; do
+      expect "a $who line" "$out" "^$who +[0-9]+ +[0-9]+ +[0-9]+$"
+    done
+    expect "the ratios" "$out" '^bench / floor +[0-9.]+ +[0-9.]+$'
+    ;;
+  sweep_cpu)
+    out=$(bench/sweep_cpu.sh "$build" 1)
+    for who in bench peer floor; do
+      expect "a $who line" "$out" "^$who +[0-9.]+ ms of CPU$"
+    done
+    expect "the ratios" "$out" '^bench / peer +[0-9.]+$'
+    ;;
+  *) echo "usage: $0 SOURCE_DIR BUILD_DIR screenshot|startup|sweep_cpu" >&2; exit 2 ;;
+esac
+echo "$script: ok"

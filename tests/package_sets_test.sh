@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The package names are kept once: debian/control for what the package builds
+# with, needs and recommends, scripts/install-deps.sh for the tools. Checks
+# that the script's sets hold what debian/control names, that every name is a
+# Debian package, that each package the README names is in a set, and that
+# `make deb` installs the deb set, not the test set.
+#   package_sets_test.sh SOURCE_DIR
+set -euo pipefail
+source_dir=$1
+cd "$source_dir"
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+list() { bash scripts/install-deps.sh list "$1"; }
+
+# A field of debian/control, read apart from the script's own reading.
+field() {
+  python3 - "$1" <<'PY'
+import re, sys
+text = open("debian/control").read()
+for match in re.finditer(r"^" + re.escape(sys.argv[1]) + r":(.*(?:\n[ \t].*)*)", text, re.M):
+    for relation in match.group(1).split(","):
+        name = re.sub(r"\(.*?\)|\[.*?\]|<.*?>", "", relation.split("|")[0]).strip()
+        if name and not name.startswith("${"):
+            print(name)
+PY
+}
+
+# The packages apt knows here, from its local lists, and those installed.
+known=$( (apt-cache pkgnames; dpkg-query -W -f='${Package}\n') | sort -u)
+is_package() { grep -qx -- "$1" <<<"$known"; }
+
+for set in run test windows deb; do
+  names=$(list "$set") || { fail "install-deps.sh list $set failed"; continue; }
+  [ -n "$names" ] || fail "the $set set is empty"
+  for name in $names; do
+    is_package "$name" || fail "the $set set names $name, which is no Debian package"
+  done
+done
+
+in_set() { list "$1" | grep -qx "$2"; }
+for name in $(field Depends) $(field Recommends); do
+  in_set run "$name" || fail "debian/control needs $name at run time, the run set lacks it"
+done
+for name in $(field Build-Depends); do
+  [ "$name" = debhelper-compat ] && name=debhelper
+  in_set deb "$name" || fail "debian/control builds with $name, the deb set lacks it"
+  in_set test "$name" || fail "the package test builds with $name, the test set lacks it"
+  [ "$name" = debhelper ] || in_set run "$name" || fail "the build needs $name, the run set lacks it"
+done
+for name in $(list run) $(list deb); do
+  in_set test "$name" || fail "the test set does not hold $name of the run and deb sets"
+done
+
+# Every backquoted name of the README that is a Debian package is in a set
+# (names with a "-" or a digit: a lone word such as `main` names code).
+all=$(for set in run test windows deb; do list $set; done | sort -u)
+for word in $(grep -o '`[a-z0-9][a-z0-9.+-]*`' README.md | tr -d '`' | grep '[-0-9]' | sort -u); do
+  is_package "$word" || continue
+  grep -qx "$word" <<<"$all" || fail "the README names the package $word, which no set holds"
+done
+
+# make deb installs the deb set only.
+installs=$(make -s --no-print-directory -n deb | grep -o 'install-deps.sh [a-z]*' || true)
+[ "$installs" = "install-deps.sh deb" ] || fail "make deb runs '$installs', not install-deps.sh deb alone"
+
+exit $failed

@@ -1,0 +1,68 @@
+"""What the README shows a newcomer, walked before a newcomer does: every path
+it names in code exists in the sources or in the build, every `make` target
+it names is one of the Makefile's, and every script of scripts/ or bench/ it
+names is run by a test.
+    readme_test.py SOURCE_DIR BUILD_DIR
+"""
+import os
+import re
+import subprocess
+import sys
+
+source, build = sys.argv[1], sys.argv[2]
+readme = open(os.path.join(source, "README.md"), encoding="utf-8").read()
+# What the tests run: their CMake list and the test scripts it starts, less
+# their comments.
+tests_dir = os.path.join(source, "tests")
+tests = "".join(
+    line
+    for name in sorted(os.listdir(tests_dir))
+    if name != os.path.basename(__file__) and name.endswith((".txt", ".sh", ".py", ".cmake"))
+    for line in open(os.path.join(tests_dir, name), encoding="utf-8")
+    if not line.lstrip().startswith("#")
+)
+top_level = {name for name in os.listdir(source) if not name.startswith("build")}
+failures = []
+
+# The code of the README: indented blocks, a block's lines in order (a "cd"
+# moves the ones after it), and inline code, each from the top folder.
+blocks = re.findall(r"(?:^(?: {4}).*\n?)+", readme, re.M)
+commands = [[line.strip() for line in block.splitlines()] for block in blocks if not block.lstrip().startswith("-")]
+commands += [[span] for span in re.findall(r"`([^`\n]+)`", readme)]
+
+
+def check_path(word, folder):
+    """A word that starts in a folder of the sources or in build/ must exist;
+    the other builds (build-sanitize/...) are not this one."""
+    path = os.path.normpath(os.path.join(folder, word))
+    first = path.split(os.sep)[0]
+    if first == "build":
+        if not os.path.exists(os.path.join(build, os.path.relpath(path, "build"))):
+            failures.append(f"'{word}': no {path} in the build")
+    elif first in top_level:
+        in_build = os.path.exists(os.path.join(build, path))
+        if not os.path.exists(os.path.join(source, path)) and not in_build:
+            failures.append(f"'{word}': no {path} in the sources")
+
+
+for lines in commands:
+    folder = "."
+    for line in lines:
+        words = line.split("#")[0].split()
+        for i, word in enumerate(words):
+            word = word.strip("[]").rstrip(",;:.")
+            if word == "make" and i + 1 < len(words) and re.fullmatch(r"[a-z][a-z-]*", words[i + 1]):
+                target = words[i + 1]
+                dry = subprocess.run(["make", "-s", "-n", "-C", source, target], capture_output=True, text=True)
+                if dry.returncode != 0:
+                    failures.append(f"'make {target}': {dry.stderr.strip()}")
+            if "/" in word and not word.startswith(("/", "~", "$")) and "=" not in word:
+                check_path(word, folder)
+            if re.fullmatch(r"(scripts|bench)/[\w./-]+\.sh", word) and word not in tests:
+                failures.append(f"'{word}' is named in the README but run by no test")
+        if words[:1] == ["cd"] and len(words) > 1:
+            folder = os.path.normpath(os.path.join(folder, words[1]))
+
+for failure in dict.fromkeys(failures):
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)
