@@ -195,6 +195,7 @@ void StartupTest::windowHasItsCaptionSizeAndFocus()
     QCOMPARE(f.windowTitle(), QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
     QCOMPARE(f.size(), QSize(1238, 227)); // 18570 x 3405 twips
     QVERIFY(!f.windowIcon().isNull());
+    QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>({ QSize(32, 32) }));
     QCOMPARE(QApplication::focusWidget(), f.Depart().at(0));
     // Resizing moves nothing.
     f.resize(1600, 400);
