@@ -48,11 +48,15 @@ void Label::fitCaption()
 
 // Each caption is measured once: laying the text out again for every value
 // cost more than the rest of the percentage's change, and a percentage label
-// only ever takes a hundred and one captions.
+// only ever takes a hundred and one captions. A label given endless captions
+// starts its list afresh now and then.
 QSize Label::captionSize()
 {
-    const FitSettings settings { alignment(), indent(), margin(), frameWidth(), wordWrap(), contentsMargins() };
-    if (!(settings == m_fitSettings)) {
+    constexpr qsizetype kept = 256;
+    const FitSettings settings {
+        logicalDpiY(), alignment(), indent(), margin(), frameWidth(), wordWrap(), contentsMargins()
+    };
+    if (!(settings == m_fitSettings) || m_captionSizes.size() >= kept) {
         m_captionSizes.clear();
         m_fitSettings = settings;
     }

@@ -26,8 +26,10 @@ private:
     void fitCaption();
     QSize captionSize();
 
-    // What a caption's size depends on besides its text and font.
+    // What a caption's size depends on besides its text and font (a screen of
+    // another resolution sizes the same font differently).
     struct FitSettings {
+        int dotsPerInch;
         Qt::Alignment alignment;
         int indent;
         int margin;
