@@ -23,4 +23,4 @@ fi
 openbox >/dev/null 2>&1 &
 sleep 1
 QT_QPA_PLATFORM=xcb run
-kill %1
+kill %1 2>/dev/null || true

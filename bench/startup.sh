@@ -65,4 +65,4 @@ for run in $(seq "$runs"); do
         esac
     done
 done
-kill %1
+kill %1 2>/dev/null || true
