@@ -1,12 +1,19 @@
 // The cost of drawing one value: one EnvoiValeur with the repaint it causes,
-// next to Qt's own QProgressBar::setValue with its repaint, at the same size,
-// both on offscreen windows.
+// next to the same visible work done by plain Qt on a window of the same size
+// (see same_work.h): the peer, Qt's own progress bar and line edit, and the
+// floor, the least Qt can do for it. The three run interleaved, repeated; the
+// ratios of their medians close the output. Offscreen unless QT_QPA_PLATFORM
+// names another platform (bench/feed_bench.sh also runs it under Xvfb).
 #include "bench_program.h"
+#include "same_work.h"
 
 #include <QApplication>
-#include <QProgressBar>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -41,25 +48,31 @@ void BM_EnvoiValeurWithRepaint(benchmark::State& state)
         flushRepaints();
     }
 }
-BENCHMARK(BM_EnvoiValeurWithRepaint);
 
-void BM_QProgressBarSetValueWithRepaint(benchmark::State& state)
+template <typename Window>
+void BM_SameWorkWithRepaint(benchmark::State& state)
 {
-    QWidget window;
-    QProgressBar bar(&window);
-    // The outline's size on screen: 18135 x 495 twips at 15 twips a pixel.
-    bar.setGeometry(8, 16, 1209, 33);
-    bar.setRange(0, 200);
-    window.resize(1238, 227);
+    Window window;
     showActive(window);
-    int value = 0;
+    int value = 100;
     for (auto _ : state) {
-        bar.setValue(value);
-        value = (value + 1) % 201;
+        window.showValue(value);
+        value = value == 300 ? 100 : value + 1;
         flushRepaints();
     }
 }
-BENCHMARK(BM_QProgressBarSetValueWithRepaint);
+
+// The wall-clock time and the CPU time of the whole process (Qt's threads
+// included) of each value.
+BENCHMARK(BM_EnvoiValeurWithRepaint)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_SameWorkWithRepaint<same_work::PeerWindow>)
+    ->Name("Peer_QProgressBarAndLineEdit")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_SameWorkWithRepaint<same_work::FloorWindow>)
+    ->Name("Floor_StripLabelAndLineEdit")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // Wall-clock length of a sweep of 200 ticks with the slider at 20 ms: 4 s
 // when the timer keeps its period.
@@ -81,14 +94,53 @@ void BM_SweepOf200TicksAt20ms(benchmark::State& state)
 }
 BENCHMARK(BM_SweepOf200TicksAt20ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// The console output, then ours over the floor and over the peer, from the
+// medians of the repetitions (or the single runs without repetitions).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+                m_medians[run.run_name.function_name] = { run.GetAdjustedRealTime(), run.GetAdjustedCPUTime() };
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto ours = m_medians.find("BM_EnvoiValeurWithRepaint");
+        if (ours == m_medians.end())
+            return;
+        std::printf("\n%-36s %10s %10s\n", "one value, median", "real", "CPU");
+        for (const auto& [name, other] : m_medians)
+            if (name != ours->first && name.rfind("BM_Sweep", 0) != 0)
+                std::printf("EnvoiValeur / %-22s %10.3f %10.3f\n",
+                    name.substr(0, name.find('_')).c_str(),
+                    ours->second.real / other.real,
+                    ours->second.cpu / other.cpu);
+    }
+
+private:
+    struct Times {
+        double real;
+        double cpu;
+    };
+    std::map<std::string, Times> m_medians;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,8 +1,8 @@
 // The floor every Qt program pays: one empty window the size of the bench's.
-// With --button it also holds one push button, the floor of any window that
-// shows text (font database, style).
+// With --label it also holds one label, the floor of any window that shows
+// text (font database, text layout).
 #include <QApplication>
-#include <QPushButton>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char* argv[])
@@ -11,8 +11,8 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal Qt window"));
     window.resize(1238, 227);
-    if (QApplication::arguments().contains(QStringLiteral("--button")))
-        new QPushButton(QStringLiteral("Départ Auto"), &window);
+    if (QApplication::arguments().contains(QStringLiteral("--label")))
+        new QLabel(QStringLiteral("Départ Auto"), &window);
     window.show();
     return app.exec();
 }

@@ -1,28 +1,34 @@
 #!/usr/bin/env bash
-# Start-up cost of the bench next to a minimal Qt program with one empty
-# window of the same size ("floor"), and the same window with one push button
-# ("button"), in the same run, under one Xvfb server with openbox:
-# time from process start to the window mapped, peak resident memory, and CPU
-# used while idle for 3 s after start-up.
+# Start-up cost of the bench next to a minimal Qt program with one window of
+# the same size holding one label ("label"), and the same window empty
+# ("empty"), interleaved under one Xvfb server with openbox. Each run reads,
+# at the program's first frame, the CPU time its process has used (every
+# thread, the dynamic loading before main included) and its peak resident
+# memory, through bench/first_frame preloaded; medians of RUNS runs each, and
+# the bench over each of the others.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
-source "$(dirname "$0")/../scripts/bench-path.env"
 build=$(realpath "${1:-build}")
+source "$(dirname "$0")/../scripts/bench-path.env"
 runs=${2:-15}
+bench_executable=$build/$BENCH_IN_BUILD
 
 summarise() {
     awk '
-    { ms[$1] = ms[$1] " " $2; kib[$1] = kib[$1] " " $3; idle[$1] += $4; n[$1]++ }
+    { cpu[$1] = cpu[$1] " " $2; kib[$1] = kib[$1] " " $3 }
     function median(list,   v, k, i, j, t) {
         k = split(list, v, " ")
         for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
         return k % 2 ? v[(k + 1) / 2] : (v[k / 2] + v[k / 2 + 1]) / 2
     }
     END {
-        printf "%-6s %12s %14s %16s\n", "", "shown (ms)", "peak RSS (KiB)", "idle CPU ticks"
-        for (who in n) printf "%-6s %12s %14s %16s\n", who, median(ms[who]), median(kib[who]), idle[who]
-        printf "bench / floor  %5.3f %14.3f\n", median(ms["bench"]) / median(ms["floor"]), median(kib["bench"]) / median(kib["floor"])
-        printf "bench / button %5.3f %14.3f\n", median(ms["bench"]) / median(ms["button"]), median(kib["bench"]) / median(kib["button"])
+        printf "%-14s %22s %16s\n", "", "CPU to first frame", "peak RSS"
+        split("bench label empty", order, " ")
+        for (i = 1; i <= 3; i++)
+            printf "%-14s %19.1f ms %12.1f MiB\n", order[i], median(cpu[order[i]]) / 1000, median(kib[order[i]]) / 1024
+        for (i = 2; i <= 3; i++)
+            printf "bench / %-6s %22.3f %16.3f\n", order[i], median(cpu["bench"]) / median(cpu[order[i]]),
+                median(kib["bench"]) / median(kib[order[i]])
     }'
 }
 
@@ -33,28 +39,31 @@ if [ -z "${JALVO_STARTUP_INSIDE:-}" ]; then
     exit
 fi
 
-measure() { # title binary [argument] -> "milliseconds peak_kib idle_ticks"
-    local title=$1 binary=$2
-    local start end pid window hwm before after
-    start=$(date +%s%N)
-    "$binary" "${@:3}" >/dev/null 2>&1 &
-    pid=$!
-    until window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null) && [ -n "$window" ]; do :; done
-    end=$(date +%s%N)
-    sleep 1
-    before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    sleep 3
-    after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(( (end - start) / 1000000 )) $hwm $(( after - before ))"
+report=$(mktemp)
+trap 'rm -f "$report"' EXIT
+
+measure() { # name program [argument] -> "name cpu_microseconds peak_kib"
+    local name=$1
+    : >"$report"
+    JALVO_FIRST_FRAME=$report LD_PRELOAD=$build/bench/libfirst_frame.so timeout 30 "${@:2}" >/dev/null 2>&1 || true
+    if [ -s "$report" ]; then
+        echo "$name $(cat "$report")"
+    else
+        echo "startup.sh: $name showed no frame" >&2
+    fi
 }
 
 openbox >/dev/null 2>&1 &
 sleep 1
-for _ in $(seq "$runs"); do
-    echo bench $(measure 'Test Jalvo' "$build/$BENCH_IN_BUILD")
-    echo floor $(measure 'Minimal Qt window' "$build/bench/minimal_window")
-    echo button $(measure 'Minimal Qt window' "$build/bench/minimal_window" --button)
+subjects=(bench label empty)
+for run in $(seq "$runs"); do
+    # Each run starts with the next subject, so none always comes first.
+    for i in 0 1 2; do
+        case ${subjects[(run + i) % 3]} in
+        bench) measure bench "$bench_executable" ;;
+        label) measure label "$build/bench/minimal_window" --label ;;
+        empty) measure empty "$build/bench/minimal_window" ;;
+        esac
+    done
 done
+kill %1 2>/dev/null || true

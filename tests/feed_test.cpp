@@ -38,6 +38,8 @@ private slots:
     void gaugeLimitsShowAMessageAndDrawNothing();
     void typedValueBeyond32BitsIsNotSent();
     void tickRepaintsOnlyTheGauge();
+    void tickRepaintsOnlyTheBandTheFillMoved_data();
+    void tickRepaintsOnlyTheBandTheFillMoved();
     void gaugeAnnouncesTheValueDrawn();
 
 private:
@@ -499,6 +501,68 @@ void FeedTest::tickRepaintsOnlyTheGauge()
     const QRect gaugeBand(0, 240 / 15 - 1, form().width(), 495 / 15 + 3);
     QVERIFY(gaugeBand.contains(gauge.boundingRect()));
     QVERIFY(gauge.boundingRect().width() < form().width() / 2);
+}
+
+void FeedTest::tickRepaintsOnlyTheBandTheFillMoved_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<int>("from");
+    QTest::newRow("inverted, almost full") << "300"
+                                           << "100" << 290;
+    QTest::newRow("inverted, half") << "300"
+                                    << "100" << 200;
+    QTest::newRow("upright, almost full") << "100"
+                                          << "300" << 290;
+    QTest::newRow("upright, first unit") << "100"
+                                         << "300" << 100;
+}
+
+// One step moves one end of the fill by a unit: the gauge repaints the band
+// between that end's old and new places, not the whole fill.
+void FeedTest::tickRepaintsOnlyTheBandTheFillMoved()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(int, from);
+    applyBounds(min, max);
+    click(form().Depart().at(0));
+    form().setValeurBalayage(from);
+    form().Timer1().timeout({});
+    QCoreApplication::processEvents();
+
+    struct PaintSpy : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } spy;
+    form().gauge().installEventFilter(&spy);
+    const Shape& fill = form().Barre(1);
+    const bool inverted = min.toInt() > max.toInt();
+    const auto movingEnd = [&] { return inverted ? fill.twipsLeft() : fill.twipsLeft() + fill.twipsWidth(); };
+    const double before = movingEnd();
+    form().Timer1().timeout({});
+    QCoreApplication::processEvents();
+    const double after = movingEnd();
+    QVERIFY(after != before);
+
+    const double perTwip = pixelsPerTwip(&form());
+    const QRect outline = form().gauge().outlineRect();
+    const QRegion inGauge = spy.painted & outline.adjusted(-2, -2, 2, 2);
+    QVERIFY(!inGauge.isEmpty());
+    const QRect band(QPoint(int(std::floor(std::min(before, after) * perTwip)) - 3, outline.top() - 2),
+        QPoint(int(std::ceil(std::max(before, after) * perTwip)) + 3, outline.bottom() + 2));
+    const QRect painted = inGauge.boundingRect();
+    QVERIFY2(band.contains(painted),
+        qPrintable(QStringLiteral("painted x %1..%2, the end moved within x %3..%4")
+                       .arg(painted.left())
+                       .arg(painted.right())
+                       .arg(band.left())
+                       .arg(band.right())));
 }
 
 // A screen reader hears the percentage the caption shows, on a 0..100 scale

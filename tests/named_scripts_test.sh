@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a script the README names as a newcomer would, from the source folder,
 # as briefly as it allows, and checks what it leaves.
-#   named_scripts_test.sh SOURCE_DIR BUILD_DIR screenshot|startup|sweep_cpu
+#   named_scripts_test.sh SOURCE_DIR BUILD_DIR screenshot|startup|feed_bench|sweep_cpu
 set -euo pipefail
 source_dir=$1 build=$2 script=$3
 cd "$source_dir"
@@ -23,10 +23,16 @@ case $script in
     ;;
   startup)
     out=$(bench/startup.sh "$build" 1)
-    for who in bench floor button; do
-      expect "a $who line" "$out" "^$who +[0-9]+ +[0-9]+ +[0-9]+$"
+    for who in bench label empty; do
+      expect "a $who line" "$out" "^$who +[0-9.]+ ms +[0-9.]+ MiB$"
     done
-    expect "the ratios" "$out" '^bench / floor +[0-9.]+ +[0-9.]+$'
+    expect "the ratios" "$out" '^bench / label +[0-9.]+ +[0-9.]+$'
+    ;;
+  feed_bench)
+    out=$(bench/feed_bench.sh "$build" 1)
+    expect "both platforms" "$out" '== offscreen(.|
+)*== Xvfb'
+    expect "the ratios" "$out" 'floor'
     ;;
   sweep_cpu)
     out=$(bench/sweep_cpu.sh "$build" 1)
@@ -35,6 +41,6 @@ case $script in
     done
     expect "the ratios" "$out" '^bench / peer +[0-9.]+$'
     ;;
-  *) echo "usage: $0 SOURCE_DIR BUILD_DIR screenshot|startup|sweep_cpu" >&2; exit 2 ;;
+  *) echo "usage: $0 SOURCE_DIR BUILD_DIR screenshot|startup|feed_bench|sweep_cpu" >&2; exit 2 ;;
 esac
 echo "$script: ok"

@@ -1,8 +1,10 @@
 // Run once per QT_SCALE_FACTOR: the gauge keeps its twips geometry on screen
-// and its edges stay on whole device pixels, and every caption the bench can
-// show fits its control.
+// and its edges stay on whole device pixels, every caption the bench can
+// show fits its control, and repainting only what a value changed leaves the
+// window as a full repaint draws it.
 #include "bench_window.h"
 
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
@@ -13,6 +15,7 @@ private slots:
     void fillMatchesItsTwipsWidthAndIsSharp_data();
     void fillMatchesItsTwipsWidthAndIsSharp();
     void everyCaptionFitsItsControl();
+    void valuesLeaveWhatAFullRepaintDraws();
 };
 
 void ScaleTest::fillMatchesItsTwipsWidthAndIsSharp_data()
@@ -149,6 +152,71 @@ void ScaleTest::everyCaptionFitsItsControl()
             = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
         const int room = frame->width() - title.left();
         const QByteArray failure = fits(*frame, frame->title(), room);
+        QVERIFY2(failure.isEmpty(), failure);
+    }
+}
+
+namespace {
+
+// The window as it is on screen: the offscreen platform's copy of what was
+// last flushed, partial repaints included.
+QImage onScreen(Form1& form)
+{
+    QCoreApplication::processEvents();
+    return form.screen()->grabWindow(form.winId()).toImage();
+}
+
+QByteArray firstDifference(const QImage& shown, const QImage& full)
+{
+    if (shown.size() != full.size())
+        return "the two pictures differ in size";
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            if (shown.pixel(x, y) != full.pixel(x, y))
+                return QStringLiteral("pixel %1, %2 is %3 on screen, %4 once repainted whole")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(full.pixel(x, y), 8, 16)
+                    .toUtf8();
+    return {};
+}
+
+} // namespace
+
+void ScaleTest::valuesLeaveWhatAFullRepaintDraws()
+{
+    auto bench = openBench();
+    QVERIFY(bench);
+    Form1& form = bench->form();
+    ValueFeed& feed = bench->feed();
+    const auto check = [&](const QString& after) {
+        const QImage shown = onScreen(form);
+        form.repaint();
+        const QByteArray difference = firstDifference(shown, onScreen(form));
+        return difference.isEmpty() ? difference : after.toUtf8() + ": " + difference;
+    };
+
+    // A sweep through the inverted range and past its upper bound.
+    feed.Depart_Click(0);
+    form.Timer1().setEnabled(false);
+    for (int tick = 1; tick <= 230; ++tick) {
+        feed.Timer1_Timer();
+        if (tick % 23 == 0) {
+            const QByteArray failure = check(QStringLiteral("tick %1").arg(tick));
+            QVERIFY2(failure.isEmpty(), failure);
+        }
+    }
+    // Typed values in a blue upright range, in and out of it.
+    form.Couleur().at(2)->click();
+    feed.Depart_Click(1);
+    form.MinMax().at(0)->setText(QStringLiteral("100"));
+    form.MinMax().at(1)->setText(QStringLiteral("300"));
+    form.MinMaxGO().click();
+    for (const char* typed : { "150", "101", "300", "100", "99", "299", "2147483648", "250", "100" }) {
+        form.Valeur().setText(QString::fromLatin1(typed));
+        feed.GoJallvo_Click();
+        const QByteArray failure = check(QStringLiteral("sending ") + QLatin1String(typed));
         QVERIFY2(failure.isEmpty(), failure);
     }
 }

@@ -13,6 +13,7 @@ private slots:
     void controlsHaveTheirDesignTextsAndStates();
     void fillBarIsAnEmptyGreenCopyOfTheOutline();
     void percentageLabelIsCentredFromItsReadBackHeight();
+    void autoSizedCaptionFollowsItsFont();
     void scaleAndPeriodAreSet();
     void windowHasItsCaptionSizeAndFocus();
     void tabVisitsTheFocusableControlsInOrder();
@@ -143,6 +144,33 @@ void StartupTest::percentageLabelIsCentredFromItsReadBackHeight()
     QCOMPARE(label.twipsTop(), static_cast<float>((495.0 - label.twipsHeight()) / 2 + 240));
 }
 
+// A caption measured once is measured again once the font or the frame
+// changes.
+void StartupTest::autoSizedCaptionFollowsItsFont()
+{
+    Label& label = bench->form().BarrePourCent();
+    const auto fitsItsCaption = [&label] {
+        const double scale = pixelsPerTwip(&label);
+        return label.twipsWidth() == toTwips(label.sizeHint().width(), scale)
+            && label.twipsHeight() == toTwips(label.sizeHint().height(), scale);
+    };
+    label.setCaption(QStringLiteral("100%"));
+    label.setCaption(QStringLiteral("5%"));
+    const float narrow = label.twipsWidth();
+    QFont larger = label.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    label.setFont(larger);
+    label.setCaption(QStringLiteral("100%"));
+    QVERIFY(fitsItsCaption());
+    label.setCaption(QStringLiteral("5%"));
+    QVERIFY(fitsItsCaption());
+    QVERIFY(label.twipsWidth() > narrow);
+    label.setFrameStyle(QFrame::Box | QFrame::Plain);
+    label.setCaption(QStringLiteral("100%"));
+    label.setCaption(QStringLiteral("5%"));
+    QVERIFY(fitsItsCaption());
+}
+
 void StartupTest::scaleAndPeriodAreSet()
 {
     Form1& f = bench->form();
@@ -167,6 +195,7 @@ void StartupTest::windowHasItsCaptionSizeAndFocus()
     QCOMPARE(f.windowTitle(), QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
     QCOMPARE(f.size(), QSize(1238, 227)); // 18570 x 3405 twips
     QVERIFY(!f.windowIcon().isNull());
+    QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>({ QSize(32, 32) }));
     QCOMPARE(QApplication::focusWidget(), f.Depart().at(0));
     // Resizing moves nothing.
     f.resize(1600, 400);

@@ -52,14 +52,6 @@ QPixmap decorativePicture(qreal devicePixelRatio)
     return picture;
 }
 
-QIcon drawnIcon()
-{
-    QPixmap icon(32, 32);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    drawGauge(painter, QRectF(2, 11, 28, 12));
-    return QIcon(icon);
-}
-
-// The launcher's icon, from the icon theme where the bench is installed.
-QIcon benchIcon() { return QIcon::fromTheme(QStringLiteral("fr.zorvane.JalvoBench"), drawnIcon()); }
+// The launcher's own picture, built into the program: looking it up in the
+// icon theme searched hundreds of paths at each start.
+QIcon benchIcon() { return QIcon(QPixmap(QStringLiteral(":/icons/fr.zorvane.JalvoBench-32.png"))); }

@@ -36,6 +36,8 @@ Form1::Form1(QWidget* parent)
     installAccessibility();
     setWindowTitle(QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
     setWindowIcon(benchIcon());
+    // paintEvent covers every pixel, so Qt need not clear the window first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(windowFont());
     resize(toPixels(clientArea, pixelsPerTwip(this)).size());
     createControls();

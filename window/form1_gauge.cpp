@@ -32,6 +32,7 @@ private:
 std::int16_t Form1::SendToJalvo(std::int32_t ValeurJalvo)
 {
     FormGaugeView view(*this);
+    const GaugeCanvas::HeldRepaints held(*m_gauge); // the fill moves in two steps
     const std::int16_t result = gauge::SendToJalvo(ValeurJalvo, m_scale, view);
     if (result == 0) // the caption's figure ("25%"), so a screen reader says what the screen shows
         m_gauge->setShownPercentage(BarrePourCent().text().chopped(1).toInt());

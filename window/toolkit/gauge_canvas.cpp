@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 GaugeCanvas::GaugeCanvas(QWidget* window)
@@ -37,9 +38,50 @@ void GaugeCanvas::setShownPercentage(int percentage)
     QAccessible::updateAccessibility(&changed);
 }
 
+GaugeCanvas::HeldRepaints::HeldRepaints(GaugeCanvas& canvas)
+    : m_canvas(canvas)
+{
+    m_canvas.holdRepaints();
+}
+
+GaugeCanvas::HeldRepaints::~HeldRepaints() { m_canvas.releaseRepaints(); }
+
+void GaugeCanvas::holdRepaints()
+{
+    m_holding = true;
+    m_held.clear();
+    for (const Shape& shape : m_shapes)
+        m_held.push_back({ shape.twips(), shape.isVisible(), shape.BackColor(), shape.backStyle() });
+}
+
+void GaugeCanvas::releaseRepaints()
+{
+    m_holding = false;
+    QRegion area;
+    for (std::size_t i = 0; i < m_shapes.size(); ++i) {
+        const Shape& now = m_shapes[i];
+        if (i >= m_held.size()) {
+            if (now.isVisible())
+                area += changedArea(now.twips(), now.twips());
+            continue;
+        }
+        const Shown& was = m_held[i];
+        if (!was.visible && !now.isVisible())
+            continue;
+        if (was.visible != now.isVisible() || was.colour != now.BackColor() || was.style != now.backStyle())
+            area += changedArea(was.twips, was.twips) + changedArea(now.twips(), now.twips());
+        else if (!(was.twips == now.twips()))
+            area += changedArea(was.twips, now.twips());
+    }
+    m_held.clear();
+    if (!area.isEmpty())
+        update(area);
+}
+
 void GaugeCanvas::shapeChanged(const TwipsRect& before, const TwipsRect& after)
 {
-    repaintArea(before, after);
+    if (!m_holding)
+        repaintArea(before, after);
     // An empty fill shows nothing, whatever the caption still says.
     if (m_shapes.size() > 1 && Barre(1).isVisible() && Barre(1).twipsWidth() <= 0)
         setShownPercentage(0);
@@ -56,31 +98,82 @@ QRectF GaugeCanvas::snappedPixels(const TwipsRect& twips) const
     return QRectF(QPointF(snap(exact.left()), snap(exact.top())), QPointF(snap(exact.right()), snap(exact.bottom())));
 }
 
+// A border a whole number of device pixels thick, at least one.
+double GaugeCanvas::borderWidth() const { return std::max(1.0, std::round(devicePixelRatioF())) / devicePixelRatioF(); }
+
+// Only the bands a moved edge swept over change: from its old to its new
+// place, widened by the border drawn inside it, across both rectangles. A
+// shape that appears, empties or changes colour repaints whole.
+QRegion GaugeCanvas::changedArea(const TwipsRect& before, const TwipsRect& after) const
+{
+    const QRectF old = snappedPixels(before);
+    const QRectF now = snappedPixels(after);
+    const auto padded = [](const QRectF& area) { return area.toAlignedRect().adjusted(-1, -1, 1, 1); };
+    if (old.isEmpty() || before == after)
+        return now.isEmpty() ? QRegion() : padded(now);
+    if (now.isEmpty())
+        return padded(old);
+    const QRectF span = old.united(now);
+    const double border = borderWidth();
+    QRegion area;
+    const auto sweptColumns = [&](double from, double to) {
+        if (from != to)
+            area += padded(QRectF(
+                QPointF(std::min(from, to) - border, span.top()), QPointF(std::max(from, to) + border, span.bottom())));
+    };
+    const auto sweptRows = [&](double from, double to) {
+        if (from != to)
+            area += padded(QRectF(
+                QPointF(span.left(), std::min(from, to) - border), QPointF(span.right(), std::max(from, to) + border)));
+    };
+    sweptColumns(old.left(), now.left());
+    sweptColumns(old.right(), now.right());
+    sweptRows(old.top(), now.top());
+    sweptRows(old.bottom(), now.bottom());
+    return area;
+}
+
 void GaugeCanvas::repaintArea(const TwipsRect& before, const TwipsRect& after)
 {
-    update(snappedPixels(before).united(snappedPixels(after)).toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QRegion area = changedArea(before, after);
+    if (!area.isEmpty())
+        update(area);
 }
 
-void GaugeCanvas::paintEvent(QPaintEvent*)
+// The canvas lies under every control, so most of what it is asked to
+// repaint holds no shape: the painter is only opened for shapes in the area,
+// and each fill is cut to the area first. The cut lies two pixels outside the
+// area, so its rounding to device pixels never reaches a pixel painted.
+void GaugeCanvas::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    for (const Shape& shape : m_shapes)
-        if (shape.isVisible())
-            paintShape(painter, shape);
+    std::optional<QPainter> painter;
+    const QRectF bounds = event->rect().adjusted(-2, -2, 2, 2);
+    for (const Shape& shape : m_shapes) {
+        if (!shape.isVisible())
+            continue;
+        const QRectF area = snappedPixels(shape.twips());
+        if (area.width() <= 0 || area.height() <= 0 || !event->region().intersects(area.toAlignedRect()))
+            continue;
+        if (!painter)
+            painter.emplace(this);
+        paintShape(*painter, shape, area, bounds);
+    }
 }
 
-void GaugeCanvas::paintShape(QPainter& painter, const Shape& shape) const
+void GaugeCanvas::paintShape(QPainter& painter, const Shape& shape, const QRectF& area, const QRectF& bounds) const
 {
-    const QRectF area = snappedPixels(shape.twips());
-    if (area.width() <= 0 || area.height() <= 0)
-        return;
+    const auto fill = [&](const QRectF& part, const QColor& colour) {
+        const QRectF shown = part.intersected(bounds);
+        if (!shown.isEmpty())
+            painter.fillRect(shown, colour);
+    };
     if (shape.backStyle() == Shape::BackStyle::Opaque)
-        painter.fillRect(area, shape.BackColor());
-    // A one-pixel border inside the shape, a whole number of device pixels thick.
-    const double border = std::max(1.0, std::round(devicePixelRatioF())) / devicePixelRatioF();
+        fill(area, shape.BackColor());
+    // A one-pixel border inside the shape.
+    const double border = borderWidth();
     const QColor colour = palette().color(QPalette::WindowText);
-    painter.fillRect(QRectF(area.left(), area.top(), area.width(), border), colour);
-    painter.fillRect(QRectF(area.left(), area.bottom() - border, area.width(), border), colour);
-    painter.fillRect(QRectF(area.left(), area.top(), border, area.height()), colour);
-    painter.fillRect(QRectF(area.right() - border, area.top(), border, area.height()), colour);
+    fill(QRectF(area.left(), area.top(), area.width(), border), colour);
+    fill(QRectF(area.left(), area.bottom() - border, area.width(), border), colour);
+    fill(QRectF(area.left(), area.top(), border, area.height()), colour);
+    fill(QRectF(area.right() - border, area.top(), border, area.height()), colour);
 }

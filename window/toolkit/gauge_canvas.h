@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <vector>
 
 // Draws the Barre shape array over the window, member 0 first, each later
 // member over the earlier ones. It covers the window's client area so that
@@ -31,15 +32,44 @@ public:
     // The outline's area, in device-independent pixels of this widget.
     QRect outlineRect() const;
 
+    // While one lives, shape changes repaint nothing; at its end each shape
+    // repaints only where it differs from what it showed at the start, so a
+    // fill moved in two steps repaints the one band it moved by.
+    class HeldRepaints {
+    public:
+        explicit HeldRepaints(GaugeCanvas& canvas);
+        ~HeldRepaints();
+        HeldRepaints(const HeldRepaints&) = delete;
+        HeldRepaints& operator=(const HeldRepaints&) = delete;
+
+    private:
+        GaugeCanvas& m_canvas;
+    };
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void shapeChanged(const TwipsRect& before, const TwipsRect& after);
     void repaintArea(const TwipsRect& before, const TwipsRect& after);
+    QRegion changedArea(const TwipsRect& before, const TwipsRect& after) const;
+    double borderWidth() const;
     QRectF snappedPixels(const TwipsRect& twips) const;
-    void paintShape(class QPainter& painter, const Shape& shape) const;
+    void paintShape(class QPainter& painter, const Shape& shape, const QRectF& area, const QRectF& bounds) const;
+
+    void holdRepaints();
+    void releaseRepaints();
+
+    // What a shape showed when repaints were held.
+    struct Shown {
+        TwipsRect twips;
+        bool visible;
+        QColor colour;
+        Shape::BackStyle style;
+    };
 
     std::deque<Shape> m_shapes; // a deque keeps references to members valid
+    std::vector<Shown> m_held;
+    bool m_holding = false;
     int m_shownPercentage = 0;
 };

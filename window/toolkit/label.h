@@ -2,6 +2,7 @@
 
 #include "twips_control.h"
 
+#include <QHash>
 #include <QLabel>
 
 // A label that paints an opaque background in the toolkit's face colour, so
@@ -19,9 +20,27 @@ public:
 protected:
     // Called after a new caption is set.
     virtual void captionChanged() {}
+    void changeEvent(QEvent* event) override;
 
 private:
     void fitCaption();
+    QSize captionSize();
+
+    // What a caption's size depends on besides its text and font (a screen of
+    // another resolution sizes the same font differently).
+    struct FitSettings {
+        int dotsPerInch;
+        Qt::Alignment alignment;
+        int indent;
+        int margin;
+        int frameWidth;
+        bool wordWrap;
+        QMargins contents;
+
+        friend bool operator==(const FitSettings&, const FitSettings&) = default;
+    };
 
     bool m_autoSize = false;
+    FitSettings m_fitSettings {};
+    QHash<QString, QSize> m_captionSizes;
 };
