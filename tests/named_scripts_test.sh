@@ -30,9 +30,11 @@ case $script in
     ;;
   feed_bench)
     out=$(bench/feed_bench.sh "$build" 1)
-    expect "both platforms" "$out" '== offscreen(.|
-)*== Xvfb'
-    expect "the ratios" "$out" 'floor'
+    for platform in offscreen Xvfb; do
+      expect "a $platform run" "$out" "^== $platform$"
+    done
+    expect "the ratios" "$out" '^EnvoiValeur / Floor +[0-9.]+ +[0-9.]+$'
+    expect "the ratios" "$out" '^EnvoiValeur / Peer +[0-9.]+ +[0-9.]+$'
     ;;
   sweep_cpu)
     out=$(bench/sweep_cpu.sh "$build" 1)
