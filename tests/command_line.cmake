@@ -24,3 +24,21 @@ execute_process(COMMAND "${BENCH}" --unknown -x file.txt -platform offscreen
 if(NOT rc MATCHES "timeout")
     message(FATAL_ERROR "with unknown arguments the bench ended (${rc}) instead of showing its window\n${err}")
 endif()
+
+# A QT_SCALE_FACTOR Qt cannot use is set aside before Qt starts, and said on
+# stderr; a usable one is kept without a word.
+foreach(factor -1 0 -0.5 nan inf -inf abc "")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "QT_SCALE_FACTOR=${factor}" "${BENCH}" --version
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
+    if(NOT rc EQUAL 0 OR NOT out STREQUAL "jalvo-bench ${VERSION}\n"
+       OR NOT err MATCHES "QT_SCALE_FACTOR=${factor} ignoré.*l'échelle de l'écran")
+        message(FATAL_ERROR "QT_SCALE_FACTOR='${factor}': exit ${rc}\n${out}${err}")
+    endif()
+endforeach()
+foreach(factor 1 1.5 2 " 2")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "QT_SCALE_FACTOR=${factor}" "${BENCH}" --version
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
+    if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+        message(FATAL_ERROR "QT_SCALE_FACTOR='${factor}': exit ${rc}\n${out}${err}")
+    endif()
+endforeach()

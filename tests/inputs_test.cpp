@@ -473,10 +473,12 @@ void InputsTest::pastesLeaveNoUndoHistoryBehind()
 
 // Dropped text is taken as a paste, and the drop tells its source what
 // happened: a source told of a move deletes its copy, so a refused drop is
-// ignored.
+// ignored, and a drag the box would refuse is refused while it passes over
+// the box, which is when an X11 source learns the outcome.
 void InputsTest::dropFollowsThePasteRulesAndSaysWhatItDid_data()
 {
-    QTest::addColumn<int>("length"); // of the dropped text; 0 for "9x9"
+    QTest::addColumn<int>("entering"); // length of the text dragged over the box; 0 for "9x9"
+    QTest::addColumn<int>("dropped"); // and of the text dropped
     QTest::addColumn<int>("proposed");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("reported");
@@ -485,38 +487,48 @@ void InputsTest::dropFollowsThePasteRulesAndSaysWhatItDid_data()
     const int ignore = Qt::IgnoreAction;
     const int longest = TextBox::maxTextLength;
     const QString full = "12" + QString(longest - 2, '3');
-    QTest::newRow("unfiltered, moved") << 0 << move << "129x9" << move;
-    QTest::newRow("unfiltered, copied") << 0 << copy << "129x9" << copy;
-    QTest::newRow("just fits, moved") << longest - 2 << move << full << move;
-    QTest::newRow("one too many, moved") << longest - 1 << move << "12" << ignore;
-    QTest::newRow("far too long, moved") << longest + 1 << move << "12" << ignore;
-    QTest::newRow("far too long, copied") << longest + 1 << copy << "12" << ignore;
+    QTest::newRow("unfiltered, moved") << 0 << 0 << move << "129x9" << move;
+    QTest::newRow("unfiltered, copied") << 0 << 0 << copy << "129x9" << copy;
+    QTest::newRow("just fits, moved") << longest - 2 << longest - 2 << move << full << move;
+    QTest::newRow("one too many, moved") << longest - 1 << longest - 1 << move << "12" << ignore;
+    QTest::newRow("far too long, moved") << longest + 1 << longest + 1 << move << "12" << ignore;
+    QTest::newRow("far too long, copied") << longest + 1 << longest + 1 << copy << "12" << ignore;
+    QTest::newRow("grown too long since it entered") << 0 << longest - 1 << move << "12" << ignore;
 }
 
 void InputsTest::dropFollowsThePasteRulesAndSaysWhatItDid()
 {
-    QFETCH(int, length);
+    QFETCH(int, entering);
+    QFETCH(int, dropped);
     QFETCH(int, proposed);
     QFETCH(QString, expected);
     QFETCH(int, reported);
     TextBox* max = form().MinMax().at(1);
     max->setText("12");
+    QMimeData over;
+    over.setText(entering == 0 ? QStringLiteral("9x9") : QString(entering, '3'));
     QMimeData text;
-    text.setText(length == 0 ? QStringLiteral("9x9") : QString(length, '3'));
+    text.setText(dropped == 0 ? QStringLiteral("9x9") : QString(dropped, '3'));
     // Qt proposes a move when Shift is held, a copy otherwise.
     const auto modifiers = proposed == Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
     const auto actions = Qt::CopyAction | Qt::MoveAction;
     const QPoint end(max->width() - 4, max->height() / 2);
-    QDragEnterEvent enter(end, actions, &text, Qt::LeftButton, modifiers);
+    QDragEnterEvent enter(end, actions, &over, Qt::LeftButton, modifiers);
     QCoreApplication::sendEvent(max, &enter);
+    QDragMoveEvent move(end - QPoint(1, 0), actions, &over, Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(max, &move);
+    const bool fits = max->text().size() + over.text().size() <= TextBox::maxTextLength;
+    QCOMPARE(enter.isAccepted(), fits);
+    QCOMPARE(move.isAccepted(), fits);
     QDropEvent drop(end, actions, &text, Qt::LeftButton, modifiers);
     QCOMPARE(int(drop.proposedAction()), proposed);
-    QCoreApplication::sendEvent(max, &drop);
+    QCoreApplication::sendEvent(max, &drop); // Qt delivers none after a refused drag
     QCOMPARE(max->text(), expected);
     const bool taken = reported != Qt::IgnoreAction;
     QCOMPARE(drop.isAccepted(), taken);
-    QCOMPARE(int(drop.dropAction()), reported);
-    QCOMPARE(max->isRefused(), !taken);
+    if (fits)
+        QCOMPARE(int(drop.dropAction()), reported);
+    QCOMPARE(max->isRefused(), fits && !taken); // a drop the box tried to take and refused
 }
 
 // What a screen reader or voice control writes into a box is a paste: taken

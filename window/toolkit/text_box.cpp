@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QValidator>
 
 #include <algorithm>
@@ -160,16 +161,34 @@ void TextBox::commit(const QString& characters, Range replaced, const QList<QInp
     QLineEdit::inputMethodEvent(&filtered);
 }
 
-// The line edit accepts a drop even when its validator refused the text: the
-// source, told the text was moved, would delete the only copy.
+// A drag whose text the box would refuse is refused while it passes over the
+// box: an X11 drag source learns the outcome from that answer, before the drop.
+void TextBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    m_dragFits = text().size() + event->mimeData()->text().size() <= maxTextLength;
+    QLineEdit::dragEnterEvent(event);
+    if (!m_dragFits)
+        event->ignore();
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    QLineEdit::dragMoveEvent(event);
+    if (!m_dragFits)
+        event->ignore();
+}
+
+// The line edit accepts a drop even when its validator refused the text, and
+// reports an ignored one with the action proposed: the source, told the text
+// was moved, would delete the only copy.
 void TextBox::dropEvent(QDropEvent* event)
 {
     const int rejections = m_rejections;
     QLineEdit::dropEvent(event);
-    if (m_rejections == rejections)
-        return;
-    event->setDropAction(Qt::IgnoreAction);
-    event->ignore();
+    if (m_rejections != rejections)
+        event->ignore();
+    if (!event->isAccepted())
+        event->setDropAction(Qt::IgnoreAction);
 }
 
 // Qt's menu names the clipboard and undo shortcuts beside its entries; a box

@@ -40,6 +40,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -62,5 +64,6 @@ private:
     QString m_lastText;
     qsizetype m_undoVolume = 0;
     int m_rejections = 0;
+    bool m_dragFits = true;
     bool m_refused = false;
 };
