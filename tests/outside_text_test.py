@@ -88,11 +88,21 @@ def check_editable_text(minimum, value):
         sys.exit(f"the disabled Valeur box took {shown(text_of(value))}")
 
 
-def check_scale(maximum):
-    """The design's size of a bound box at the screen's own scale, 15 twips a pixel."""
-    box = maximum.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    if (box.width, box.height) != (1095 // 15, 375 // 15):
-        sys.exit(f"MAX is {box.width} x {box.height} pixels: the window is not at the screen's scale")
+def check_scale(bench):
+    """Under a scale factor Qt cannot use, the X window shrinks to a pixel and
+    nothing in it is painted: the window is as large as the form says it is."""
+    form = find(bench, "frame", "Test Jalvo Zorvane (min300 max 100)")
+    extents = form.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", os.environ["BENCH_PID"]],
+                             capture_output=True, text=True).stdout.split()
+    sizes = []
+    for window in windows:
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
+                                  text=True, check=True).stdout
+        values = dict(line.split("=", 1) for line in geometry.split())
+        sizes.append((int(values["WIDTH"]), int(values["HEIGHT"])))
+    if (extents.width, extents.height) not in sizes:
+        sys.exit(f"the form is {extents.width} x {extents.height}, its X windows {sizes}")
 
 
 def main():
@@ -101,7 +111,7 @@ def main():
     maximum = find(bench, "text", "MAX")
     value = find(bench, "text", "Valeur")
     wait_for("MAX at start-up", lambda: text_of(maximum), "100")
-    check_scale(maximum)
+    check_scale(bench)
     check_editable_text(minimum, value)
     check_drops(maximum)
     print(f"{len(DROPS)} drags from another program and an assistive tool's edits: as expected")

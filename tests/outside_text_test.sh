@@ -11,7 +11,7 @@ errors=\$(mktemp)
 QT_SCALE_FACTOR=-1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 '$bench' >/dev/null 2>\"\$errors\" &
 app=\$!
 status=0
-DRAG_SOURCE='$source' '$python' '$here/outside_text_test.py' || status=\$?
+BENCH_PID=\$app DRAG_SOURCE='$source' '$python' '$here/outside_text_test.py' || status=\$?
 if ! kill \$app 2>/dev/null; then
   echo 'the bench ended before the test did' >&2
   status=1
