@@ -1,6 +1,7 @@
 #include "bench_program.h"
 #include "command_line.h"
 #include "qt_french.h"
+#include "scale_factor.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    setAsideUnusableScaleFactor();
     QApplication::setApplicationName(QStringLiteral("jalvo-bench"));
     QApplication::setApplicationVersion(QStringLiteral(JALVO_VERSION));
     answerCommandLine(argc, argv);

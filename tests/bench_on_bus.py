@@ -1,4 +1,6 @@
-"""The bench as a screen reader finds it on the AT-SPI bus."""
+"""The bench as a screen reader finds it on the AT-SPI bus, and the real
+pointer and keys (xdotool) that drive it in the tests on an X server."""
+import subprocess
 import sys
 import time
 
@@ -13,3 +15,46 @@ def find_bench(deadline):
                 return app
         time.sleep(0.1)
     sys.exit("jalvo-bench never appeared on the accessibility bus")
+
+
+def find(node, role, name):
+    if node.getRoleName() == role and node.name == name:
+        return node
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), role, name)
+        if found:
+            return found
+    return None
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def shown(value):
+    """A value as a failure says it: long texts by their length and start."""
+    if isinstance(value, str) and len(value) > 40:
+        return f"{len(value)} characters {value[:20]!r}..."
+    return repr(value)
+
+
+def wait_for(what, read, expected):
+    deadline = time.monotonic() + 10
+    while read() != expected and time.monotonic() < deadline:
+        time.sleep(0.1)
+    if read() != expected:
+        sys.exit(f"{what}: {shown(read())}, expected {shown(expected)}")
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def centre(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def click(node):
+    x, y = centre(node)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)

@@ -67,3 +67,21 @@ stays_up(FALSE --unknown -x file.txt -platform offscreen)
 stays_up(FALSE --platform offscreen --style Fusion)
 # Qt refuses a style it does not have: the option reached it.
 stays_up(TRUE --platform offscreen --style NoSuchStyle)
+
+# A QT_SCALE_FACTOR Qt cannot use is set aside before Qt starts, and said on
+# stderr; a usable one is kept without a word.
+foreach(factor -1 0 -0.5 nan inf -inf abc "")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "QT_SCALE_FACTOR=${factor}" "${BENCH}" --version
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
+    if(NOT rc EQUAL 0 OR NOT out STREQUAL "jalvo-bench ${VERSION}\n"
+       OR NOT err MATCHES "QT_SCALE_FACTOR=${factor} ignoré.*l'échelle de l'écran")
+        message(FATAL_ERROR "QT_SCALE_FACTOR='${factor}': exit ${rc}\n${out}${err}")
+    endif()
+endforeach()
+foreach(factor 1 1.5 2 " 2")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "QT_SCALE_FACTOR=${factor}" "${BENCH}" --version
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
+    if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+        message(FATAL_ERROR "QT_SCALE_FACTOR='${factor}': exit ${rc}\n${out}${err}")
+    endif()
+endforeach()

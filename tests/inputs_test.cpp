@@ -1,8 +1,10 @@
 #include "bench_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 class InputsTest : public BenchTestCase {
     Q_OBJECT
@@ -21,10 +23,18 @@ private slots:
     void textFromOutsideTheKeyboardIsNotFiltered();
     void inputMethodCommitsGoThroughTheFilter_data();
     void inputMethodCommitsGoThroughTheFilter();
+    void replacingCommitLandsWhereALineEditPutsIt_data();
+    void replacingCommitLandsWhereALineEditPutsIt();
+    void commitKeepsTheSelectionItAsksFor();
     void preEditTextNeverShows();
+    void backspaceErasesWhateverKeyCarriesIt_data();
+    void backspaceErasesWhateverKeyCarriesIt();
     void severalCharactersInOneKeyGoThroughTheFilter();
     void pasteIsTakenWholeOrRefusedWhole();
     void pastesLeaveNoUndoHistoryBehind();
+    void dropFollowsThePasteRulesAndSaysWhatItDid_data();
+    void dropFollowsThePasteRulesAndSaysWhatItDid();
+    void assistiveTextFollowsThePasteRules();
     void refusedGoStaysVisibleUntilCorrected();
     void goStoresBothBoundsAndTheCoefficient_data();
     void goStoresBothBoundsAndTheCoefficient();
@@ -191,6 +201,146 @@ void InputsTest::inputMethodCommitsGoThroughTheFilter()
     QCOMPARE(target->text(), result);
 }
 
+namespace {
+
+struct Editing {
+    QString text;
+    int cursor;
+    int selectionStart;
+    QString selected;
+};
+
+Editing editingOf(const QLineEdit& edit)
+{
+    return { edit.text(), edit.cursorPosition(), edit.selectionStart(), edit.selectedText() };
+}
+
+void prepare(QLineEdit& edit, const QString& text, int cursor, QPoint selection)
+{
+    edit.setText(text);
+    edit.setCursorPosition(cursor);
+    if (selection.y() > 0)
+        edit.setSelection(selection.x(), selection.y());
+}
+
+void sendCommit(QWidget* target, const QString& commit, int start, int length)
+{
+    QInputMethodEvent event;
+    event.setCommitString(commit, start, length);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+// Predictive and virtual keyboards commit text that replaces a range around
+// the cursor. The box ends as a plain line edit given what the filter keeps;
+// a range reaching outside the text is cut to it, where the line edit would
+// pad the text with blanks or remove characters nobody named.
+void InputsTest::replacingCommitLandsWhereALineEditPutsIt_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QPoint>("selection"); // start, length
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("filtered"); // what the plain line edit is given
+    QTest::addColumn<int>("lineEditStart");
+    QTest::addColumn<int>("lineEditLength");
+    QTest::addColumn<QString>("expected");
+    const struct {
+        const char* name;
+        const char* before;
+        int cursor;
+        QPoint selection;
+        QString commit;
+        int start, length;
+        const char* filtered;
+        int lineEditStart, lineEditLength;
+        const char* expected;
+    } rows[] = {
+        { "replacing before the cursor", "123", 3, {}, QStringLiteral("7"), -2, 1, "7", -2, 1, "173" },
+        { "replacing after the cursor", "123", 0, {}, QStringLiteral("7"), 1, 1, "7", 1, 1, "173" },
+        { "inserting before the cursor", "5", 1, {}, QStringLiteral("0"), -1, 0, "0", -1, 0, "05" },
+        { "over a selection", "0", 1, { 0, 1 }, QStringLiteral("000"), -1, 1, "000", 0, 0, "000" },
+        { "inside a selection's place", "1234", 3, { 1, 2 }, QStringLiteral("9"), -1, 1, "9", -1, 1, "94" },
+        { "dropped characters around", "345", 3, {}, QStringLiteral("a1é2"), -1, 1, "12", -1, 1, "3412" },
+        { "dropped character before", "123", 1, {}, QStringLiteral("x7"), 0, 1, "7", 0, 1, "173" },
+        { "whole text replaced", "300", 1, {}, QStringLiteral("-25"), -1, 3, "-25", -1, 3, "-25" },
+        { "removal only", "123", 3, {}, QString(), -2, 1, "", -2, 1, "13" },
+        { "removal of a dropped commit", "123", 0, {}, QStringLiteral("é"), 1, 2, "", 1, 2, "1" },
+        { "backspace in the commit", "123", 3, {}, QStringLiteral("7\b8"), -2, 1, "8", -2, 1, "183" },
+        { "backspace first in the commit", "123", 3, {}, QStringLiteral("\b8"), -1, 1, "8", -2, 2, "18" },
+        { "backspace first, after the cursor", "123", 0, {}, QStringLiteral("\b7"), 2, 1, "7", 1, 2, "17" },
+        { "past the end", "12", 2, {}, QStringLiteral("7"), 5, 0, "7", 0, 0, "127" },
+        { "reaching past the end", "12", 1, {}, QStringLiteral("7"), 0, 5, "7", 0, 1, "17" },
+        { "starting past the end", "12", 2, {}, QStringLiteral("7"), 1, 3, "7", 0, 0, "127" },
+        { "before the start", "12", 2, {}, QStringLiteral("7"), -5, 1, "7", -2, 0, "712" },
+        { "removal before the start", "12", 2, {}, QString(), -5, 1, "", -2, 0, "12" },
+        { "overlapping the start", "123", 1, {}, QStringLiteral("7"), -3, 3, "7", -1, 1, "723" },
+    };
+    const char* const boxNames[] = { "Valeur", "MinMax(0)", "MinMax(1)" };
+    for (int b = 0; b < 3; ++b)
+        for (const auto& r : rows)
+            QTest::addRow("%s, %s", boxNames[b], r.name)
+                << b << r.before << r.cursor << r.selection << r.commit << r.start << r.length
+                << QString::fromUtf8(r.filtered) << r.lineEditStart << r.lineEditLength << r.expected;
+}
+
+void InputsTest::replacingCommitLandsWhereALineEditPutsIt()
+{
+    QFETCH(int, box);
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QPoint, selection);
+    QFETCH(QString, commit);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, filtered);
+    QFETCH(int, lineEditStart);
+    QFETCH(int, lineEditLength);
+    QFETCH(QString, expected);
+    QLineEdit lineEdit;
+    prepare(lineEdit, before, cursor, selection);
+    sendCommit(&lineEdit, filtered, lineEditStart, lineEditLength);
+    QCOMPARE(lineEdit.text(), expected);
+    TextBox* target = this->box(box);
+    target->setFocus();
+    prepare(*target, before, cursor, selection);
+    sendCommit(target, commit, start, length);
+    const Editing seen = editingOf(*target);
+    const Editing oracle = editingOf(lineEdit);
+    QCOMPARE(seen.text, oracle.text);
+    QCOMPARE(seen.cursor, oracle.cursor);
+    QCOMPARE(seen.selected, oracle.selected);
+}
+
+// An input method sets the selection after its commit, in the text the
+// commit made.
+void InputsTest::commitKeepsTheSelectionItAsksFor()
+{
+    using Attribute = QInputMethodEvent::Attribute;
+    const QList<Attribute> selection = { Attribute(QInputMethodEvent::Selection, 1, 2, QVariant()) };
+    QLineEdit lineEdit;
+    TextBox* target = box(2);
+    target->setFocus();
+    for (const QString& commit : { QStringLiteral("4x5"), QStringLiteral("46\b5") }) {
+        prepare(lineEdit, "123", 3, {});
+        QInputMethodEvent filtered(QString(), selection);
+        filtered.setCommitString("45", -1, 1);
+        QCoreApplication::sendEvent(&lineEdit, &filtered);
+        prepare(*target, "123", 3, {});
+        QInputMethodEvent event(QString(), selection);
+        event.setCommitString(commit, -1, 1);
+        QCoreApplication::sendEvent(target, &event);
+        QCOMPARE(target->text(), QStringLiteral("1245"));
+        QCOMPARE(target->selectedText(), lineEdit.selectedText());
+        QCOMPARE(target->selectionStart(), 1);
+        QCOMPARE(target->cursorPosition(), lineEdit.cursorPosition());
+    }
+}
+
 // What an input method is composing is not typed yet: nothing of it shows, and
 // the box looks the same while the composition goes on.
 void InputsTest::preEditTextNeverShows()
@@ -224,6 +374,49 @@ void InputsTest::severalCharactersInOneKeyGoThroughTheFilter()
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QStringLiteral("x\ty"), {});
         QCOMPARE(target->text(), QStringLiteral("123-"));
     }
+}
+
+// X11 gives Ctrl+H the text of a backspace; a key carrying that character
+// alone erases as Backspace does, before the cursor or the selection.
+void InputsTest::backspaceErasesWhateverKeyCarriesIt_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QPoint>("selection");
+    QTest::addColumn<QString>("expected");
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint selection;
+        const char* expected;
+    } rows[] = {
+        { "Backspace", Qt::Key_Backspace, {}, {}, "1234" },
+        { "Ctrl+H", Qt::Key_H, Qt::ControlModifier, {}, "1234" },
+        { "Ctrl+H on a selection", Qt::Key_H, Qt::ControlModifier, { 1, 3 }, "15" },
+        { "Backspace on a selection", Qt::Key_Backspace, {}, { 1, 3 }, "15" },
+        { "a key with no name", Qt::Key_unknown, {}, {}, "1234" },
+    };
+    const char* const boxNames[] = { "Valeur", "MinMax(0)", "MinMax(1)" };
+    for (int b = 0; b < 3; ++b)
+        for (const auto& r : rows)
+            QTest::addRow("%s, %s", boxNames[b], r.name)
+                << b << int(r.key) << int(r.modifiers) << r.selection << QString(r.expected);
+}
+
+void InputsTest::backspaceErasesWhateverKeyCarriesIt()
+{
+    QFETCH(int, box);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QPoint, selection);
+    QFETCH(QString, expected);
+    TextBox* target = this->box(box);
+    target->setFocus();
+    prepare(*target, "12345", 5, selection);
+    typeCode(target, Qt::Key(key), 8, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(target->text(), expected);
 }
 
 void InputsTest::pasteIsTakenWholeOrRefusedWhole()
@@ -276,6 +469,103 @@ void InputsTest::pastesLeaveNoUndoHistoryBehind()
         QTest::keyClick(target, Qt::Key_3);
         QVERIFY(target->isUndoAvailable());
     }
+}
+
+// Dropped text is taken as a paste, and the drop tells its source what
+// happened: a source told of a move deletes its copy, so a refused drop is
+// ignored, and a drag the box would refuse is refused while it passes over
+// the box, which is when an X11 source learns the outcome.
+void InputsTest::dropFollowsThePasteRulesAndSaysWhatItDid_data()
+{
+    QTest::addColumn<int>("entering"); // length of the text dragged over the box; 0 for "9x9"
+    QTest::addColumn<int>("dropped"); // and of the text dropped
+    QTest::addColumn<int>("proposed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("reported");
+    const int move = Qt::MoveAction;
+    const int copy = Qt::CopyAction;
+    const int ignore = Qt::IgnoreAction;
+    const int longest = TextBox::maxTextLength;
+    const QString full = "12" + QString(longest - 2, '3');
+    QTest::newRow("unfiltered, moved") << 0 << 0 << move << "129x9" << move;
+    QTest::newRow("unfiltered, copied") << 0 << 0 << copy << "129x9" << copy;
+    QTest::newRow("just fits, moved") << longest - 2 << longest - 2 << move << full << move;
+    QTest::newRow("one too many, moved") << longest - 1 << longest - 1 << move << "12" << ignore;
+    QTest::newRow("far too long, moved") << longest + 1 << longest + 1 << move << "12" << ignore;
+    QTest::newRow("far too long, copied") << longest + 1 << longest + 1 << copy << "12" << ignore;
+    QTest::newRow("grown too long since it entered") << 0 << longest - 1 << move << "12" << ignore;
+}
+
+void InputsTest::dropFollowsThePasteRulesAndSaysWhatItDid()
+{
+    QFETCH(int, entering);
+    QFETCH(int, dropped);
+    QFETCH(int, proposed);
+    QFETCH(QString, expected);
+    QFETCH(int, reported);
+    TextBox* max = form().MinMax().at(1);
+    max->setText("12");
+    QMimeData over;
+    over.setText(entering == 0 ? QStringLiteral("9x9") : QString(entering, '3'));
+    QMimeData text;
+    text.setText(dropped == 0 ? QStringLiteral("9x9") : QString(dropped, '3'));
+    // Qt proposes a move when Shift is held, a copy otherwise.
+    const auto modifiers = proposed == Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
+    const auto actions = Qt::CopyAction | Qt::MoveAction;
+    const QPoint end(max->width() - 4, max->height() / 2);
+    QDragEnterEvent enter(end, actions, &over, Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(max, &enter);
+    QDragMoveEvent move(end - QPoint(1, 0), actions, &over, Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(max, &move);
+    const bool fits = max->text().size() + over.text().size() <= TextBox::maxTextLength;
+    QCOMPARE(enter.isAccepted(), fits);
+    QCOMPARE(move.isAccepted(), fits);
+    QDropEvent drop(end, actions, &text, Qt::LeftButton, modifiers);
+    QCOMPARE(int(drop.proposedAction()), proposed);
+    QCoreApplication::sendEvent(max, &drop); // Qt delivers none after a refused drag
+    QCOMPARE(max->text(), expected);
+    const bool taken = reported != Qt::IgnoreAction;
+    QCOMPARE(drop.isAccepted(), taken);
+    if (fits)
+        QCOMPARE(int(drop.dropAction()), reported);
+    QCOMPARE(max->isRefused(), fits && !taken); // a drop the box tried to take and refused
+}
+
+// What a screen reader or voice control writes into a box is a paste: taken
+// whole and unfiltered up to the box's length, or refused whole and marked;
+// a large one leaves no undo history. A box the operator cannot type into
+// takes nothing.
+void InputsTest::assistiveTextFollowsThePasteRules()
+{
+    TextBox* min = form().MinMax().at(0);
+    QAccessibleEditableTextInterface* editable = QAccessible::queryAccessibleInterface(min)->editableTextInterface();
+    QVERIFY(editable);
+    editable->replaceText(0, 3, "9x9");
+    QCOMPARE(min->text(), QStringLiteral("9x9"));
+    editable->insertText(1, "-5");
+    QCOMPARE(min->text(), QStringLiteral("9-5x9"));
+    editable->deleteText(3, 99);
+    QCOMPARE(min->text(), QStringLiteral("9-5"));
+    editable->insertText(99, "0");
+    QCOMPARE(min->text(), QStringLiteral("9-50"));
+
+    editable->replaceText(0, 4, QString(TextBox::maxTextLength + 1, '1'));
+    QCOMPARE(min->text(), QStringLiteral("9-50"));
+    QVERIFY(min->isRefused());
+    editable->insertText(0, QString(TextBox::maxTextLength - 4, '2'));
+    QCOMPARE(min->text().size(), TextBox::maxTextLength);
+    QVERIFY(!min->isRefused());
+    QVERIFY(!min->isUndoAvailable());
+    editable->replaceText(0, TextBox::maxTextLength, "7");
+    QCOMPARE(min->text(), QStringLiteral("7"));
+
+    // Valeur is disabled while a sweep runs.
+    QTest::mouseClick(form().Depart().at(0), Qt::LeftButton);
+    TextBox& value = form().Valeur();
+    QVERIFY(!value.isEnabled());
+    const QString before = value.text();
+    QAccessible::queryAccessibleInterface(&value)->editableTextInterface()->replaceText(0, 99, "5");
+    QCOMPARE(value.text(), before);
 }
 
 // The red message of a refused GO can be hidden by the next tick, so the

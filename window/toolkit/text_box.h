@@ -2,6 +2,7 @@
 
 #include "twips_control.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 
 #include <cstdint>
@@ -32,18 +33,37 @@ public:
     void setRefused(bool refused);
     bool isRefused() const { return m_refused; }
 
+    // Replaces the characters from start to end (cut to the text) as a paste
+    // does; a disabled, hidden or read-only box takes nothing.
+    void replaceRange(int start, int end, const QString& replacement);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    struct Range {
+        int start; // relative to the cursor, as an input method gives it
+        int length;
+    };
+
     QString passedCharacters(const QString& typed) const;
+    Range replacementWithinText(const QString& committed, const QInputMethodEvent& event) const;
+    void commit(const QString& characters, Range replaced, const QList<QInputMethodEvent::Attribute>& selections);
+    void typeOverSelection(const QString& characters);
     void type(const QString& characters);
+    bool keyCanHonour(const QString& shortcutHint) const;
     void countEdit(const QString& newText);
     void restartUndoHistory();
 
     KeyPressHandler m_keyPress;
     QString m_lastText;
     qsizetype m_undoVolume = 0;
+    int m_rejections = 0;
+    bool m_dragFits = true;
     bool m_refused = false;
 };

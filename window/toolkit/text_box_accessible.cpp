@@ -10,8 +10,12 @@ namespace {
 // Qt's own line edit interface (private to Qt) reports every text-attribute
 // range as empty (offset..offset); Orca 43 splits the text along those ranges
 // and loses characters ("300" was read "30"). This one reports one run, the
-// whole text, with no attributes.
-class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// whole text, with no attributes. Replacing it implements the editable text
+// too, which assistive tools and voice control need to enter a value: text
+// they set is taken as a paste (see TextBox::replaceRange).
+class TextBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
 public:
     explicit TextBoxAccessible(TextBox* box)
         : QAccessibleWidget(box, QAccessible::EditableText)
@@ -22,6 +26,8 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -89,6 +95,14 @@ public:
     {
         box()->setCursorPosition(endIndex);
         box()->setCursorPosition(startIndex);
+    }
+
+    // The editable text, in characters of the box's text.
+    void deleteText(int startOffset, int endOffset) override { box()->replaceRange(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { box()->replaceRange(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        box()->replaceRange(startOffset, endOffset, text);
     }
 
 private:

@@ -1,0 +1,296 @@
+// Fuzzes an entry box with the bench's key filter against a plain QLineEdit
+// given only what the filter keeps: keys (one character, several, Ctrl+H,
+// editing keys with or without Shift), input-method commits that replace a
+// range and set a selection, pre-edit text, selections and pastes. After
+// every step both must hold the same text, cursor and selection.
+//
+// What the plain line edit is given: a typed text whose characters all pass
+// reaches it as the same key or commit; a backspace alone in a key as the
+// Backspace key; a text with a backspace among others is put in literally,
+// and then each backspace erases itself and the character before it (a
+// surrogate pair is one character). A
+// commit's range is cut to the text first (the line edit would pad the text
+// with blanks or remove characters before it), and its selection set after.
+#include "key_filter.h"
+#include "toolkit/text_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+constexpr QChar backspace(8);
+
+// The characters the boxes keep, written out again.
+bool kept(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == backspace; }
+
+QString keptOf(const QString& typed)
+{
+    QString result;
+    for (const QChar c : typed)
+        if (kept(c))
+            result += c;
+    return result;
+}
+
+const char16_t typedAlphabet[] = {
+    u'0', u'1', u'5', u'9', u'-', 8, u'a', u'Z', u' ', u'.', u'\t', u'\r', 0x16, 0x03, 0x7f, 0xe9, 0xd83d, 0xde00, u'+'
+};
+
+struct Bench {
+    QWidget container;
+    TextBox* box = new TextBox(&container, { 0, 0, 3000, 400 }, QString());
+    QLineEdit plain;
+    QString log;
+
+    Bench() { box->onKeyPress(filterTypedKey); }
+};
+
+Bench* bench = nullptr;
+
+QString typedText(FuzzedDataProvider& data, int longest)
+{
+    QString text;
+    const int length = data.ConsumeIntegralInRange(0, longest);
+    for (int i = 0; i < length; ++i)
+        text += QChar(data.PickValueInArray(typedAlphabet));
+    return text;
+}
+
+QString printable(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text)
+        shown += c.unicode() >= 32 && c.unicode() < 127 ? QString(c) : QStringLiteral("\\x%1").arg(c.unicode(), 0, 16);
+    return shown;
+}
+
+void send(QWidget* target, QEvent* event) { QCoreApplication::sendEvent(target, event); }
+
+void sendKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    send(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    send(target, &release);
+}
+
+// The plain line edit's text just put in at the cursor, with its backspaces
+// erasing as typed.
+void eraseWithBackspaces(QLineEdit& edit, const QString& inserted)
+{
+    const int at = edit.cursorPosition() - int(inserted.size());
+    QString before = edit.text().left(at);
+    for (const QChar c : inserted) {
+        if (c != backspace)
+            before += c;
+        else if (before.size() >= 2 && before.back().isLowSurrogate() && before.at(before.size() - 2).isHighSurrogate())
+            before.chop(2); // a character beyond 16 bits, pasted
+        else
+            before.chop(1);
+    }
+    edit.setText(before + edit.text().mid(at + inserted.size()));
+    edit.setCursorPosition(int(before.size()));
+}
+
+void typeIntoPlain(const QString& kept)
+{
+    QLineEdit& plain = bench->plain;
+    if (kept.isEmpty())
+        return;
+    if (kept == QString(backspace))
+        return sendKey(&plain, Qt::Key_Backspace, {}, kept);
+    if (!kept.contains(backspace))
+        return sendKey(&plain, Qt::Key_unknown, {}, kept);
+    plain.insert(kept);
+    eraseWithBackspaces(plain, kept);
+}
+
+void key(FuzzedDataProvider& data)
+{
+    static const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char16_t* text; // nullptr: typed text from the data
+    } keys[] = {
+        { Qt::Key_unknown, {}, nullptr },
+        { Qt::Key_5, {}, u"5" },
+        { Qt::Key_Minus, {}, u"-" },
+        { Qt::Key_A, {}, u"a" },
+        { Qt::Key_Backspace, {}, u"\b" },
+        { Qt::Key_H, Qt::ControlModifier, u"\b" },
+        { Qt::Key_V, Qt::ControlModifier, u"\x16" },
+        { Qt::Key_Return, {}, u"\r" },
+    };
+    const auto& chosen = data.PickValueInArray(keys);
+    const QString text = chosen.text ? QString::fromUtf16(chosen.text) : typedText(data, 4);
+    bench->log += QStringLiteral("key %1 '%2'\n").arg(int(chosen.key)).arg(printable(text));
+    sendKey(bench->box, chosen.key, chosen.modifiers, text);
+    if (chosen.key == Qt::Key_Backspace)
+        sendKey(&bench->plain, chosen.key, chosen.modifiers, text);
+    else
+        typeIntoPlain(keptOf(text));
+}
+
+void editingKey(FuzzedDataProvider& data)
+{
+    static const Qt::Key keys[] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Delete };
+    const Qt::Key chosen = data.PickValueInArray(keys);
+    const auto modifiers = data.ConsumeBool() ? Qt::ShiftModifier : Qt::NoModifier;
+    const QString text = chosen == Qt::Key_Delete ? QStringLiteral("\x7f") : QString();
+    bench->log += QStringLiteral("editing key %1 shift %2\n").arg(int(chosen)).arg(modifiers != Qt::NoModifier);
+    sendKey(bench->box, chosen, modifiers, text);
+    sendKey(&bench->plain, chosen, modifiers, text);
+}
+
+// The range an input method names, cut to the text the commit meets.
+std::pair<int, int> cutToText(const QLineEdit& edit, const QString& kept, int start, int length)
+{
+    const bool selectionGoes = edit.hasSelectedText() && (!kept.isEmpty() || length > 0);
+    const int cursor = selectionGoes ? edit.selectionStart() : edit.cursorPosition();
+    const int size = int(edit.text().size()) - (selectionGoes ? int(edit.selectedText().size()) : 0);
+    const int from = std::min(std::max(cursor + start, 0), size);
+    const int to = std::min(std::max(cursor + start + std::max(length, 0), from), size);
+    return { from - cursor, to - from };
+}
+
+void commit(FuzzedDataProvider& data)
+{
+    using Attribute = QInputMethodEvent::Attribute;
+    const QString text = typedText(data, 4);
+    const int start = data.ConsumeIntegralInRange(-6, 6);
+    const int length = data.ConsumeIntegralInRange(-2, 6);
+    QList<Attribute> selection;
+    if (data.ConsumeBool())
+        selection.append(Attribute(QInputMethodEvent::Selection,
+            data.ConsumeIntegralInRange(0, 8),
+            data.ConsumeIntegralInRange(-3, 3),
+            QVariant()));
+    bench->log += QStringLiteral("commit '%1' (%2, %3)%4\n")
+                      .arg(printable(text))
+                      .arg(start)
+                      .arg(length)
+                      .arg(selection.isEmpty() ? QString()
+                                               : QStringLiteral(" selecting %1, %2")
+                                                     .arg(selection.front().start)
+                                                     .arg(selection.front().length));
+    QInputMethodEvent toBox(QString(), selection);
+    toBox.setCommitString(text, start, length);
+    send(bench->box, &toBox);
+
+    QLineEdit& plain = bench->plain;
+    const QString kept = keptOf(text);
+    const auto [cutStart, cutLength] = cutToText(plain, kept, start, length);
+    if (!kept.contains(backspace)) {
+        QInputMethodEvent toPlain(QString(), selection);
+        toPlain.setCommitString(kept, cutStart, cutLength);
+        return send(&plain, &toPlain);
+    }
+    QInputMethodEvent toPlain;
+    toPlain.setCommitString(kept, cutStart, cutLength);
+    send(&plain, &toPlain);
+    eraseWithBackspaces(plain, kept);
+    if (!selection.isEmpty()) {
+        QInputMethodEvent selecting(QString(), selection);
+        send(&plain, &selecting);
+    }
+}
+
+// Composing text never shows in the box: the plain line edit is given nothing.
+void preEdit(FuzzedDataProvider& data)
+{
+    const QString text = typedText(data, 3);
+    bench->log += QStringLiteral("pre-edit '%1'\n").arg(printable(text));
+    QInputMethodEvent composing(text, {});
+    send(bench->box, &composing);
+}
+
+void select(FuzzedDataProvider& data)
+{
+    const int size = int(bench->plain.text().size());
+    const int start = data.ConsumeIntegralInRange(0, size);
+    const int length = data.ConsumeIntegralInRange(-start, size - start);
+    bench->log += QStringLiteral("select %1, %2\n").arg(start).arg(length);
+    for (QLineEdit* edit : { static_cast<QLineEdit*>(bench->box), &bench->plain })
+        edit->setSelection(start, length);
+}
+
+void paste(FuzzedDataProvider& data)
+{
+    QString text = typedText(data, 5);
+    if (data.ConsumeBool())
+        text += QStringLiteral("x7 ");
+    bench->log += QStringLiteral("paste '%1'\n").arg(printable(text));
+    QGuiApplication::clipboard()->setText(text);
+    bench->box->paste();
+    bench->plain.paste();
+}
+
+void check()
+{
+    const QLineEdit& box = *bench->box;
+    const QLineEdit& plain = bench->plain;
+    if (box.text() == plain.text() && box.cursorPosition() == plain.cursorPosition()
+        && box.selectionStart() == plain.selectionStart() && box.selectedText() == plain.selectedText())
+        return;
+    std::fprintf(stderr,
+        "%s\nbox '%s' cursor %d selection %d '%s'\nline edit '%s' cursor %d selection %d '%s'\n",
+        qPrintable(bench->log),
+        qPrintable(printable(box.text())),
+        box.cursorPosition(),
+        box.selectionStart(),
+        qPrintable(printable(box.selectedText())),
+        qPrintable(printable(plain.text())),
+        plain.cursorPosition(),
+        plain.selectionStart(),
+        qPrintable(printable(plain.selectedText())));
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size);
+
+// Fonts, the clipboard and the input method are set up on first use and kept:
+// the first steps run here, so that no input is blamed for that memory.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv); // kept to the end: libFuzzer leaves by exit()
+    bench = new Bench;
+    const QString everyCharacter = QString::fromUtf16(typedAlphabet, std::size(typedAlphabet)) + "x7 ";
+    bench->box->setText(everyCharacter);
+    bench->plain.setText(everyCharacter);
+    std::uint8_t warmUp[512];
+    for (std::size_t i = 0; i < sizeof warmUp; ++i)
+        warmUp[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    LLVMFuzzerTestOneInput(warmUp, sizeof warmUp);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    FuzzedDataProvider data(bytes, size);
+    const QString start = keptOf(typedText(data, 6));
+    bench->box->setText(start);
+    bench->plain.setText(start);
+    bench->log = QStringLiteral("start '%1'\n").arg(printable(start));
+    using Step = void (*)(FuzzedDataProvider&);
+    static const Step steps[] = { key, editingKey, commit, commit, preEdit, select, paste };
+    while (data.remaining_bytes() > 0) {
+        data.PickValueInArray(steps)(data);
+        check();
+    }
+    return 0;
+}
