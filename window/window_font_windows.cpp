@@ -5,16 +5,16 @@
 
 namespace {
 
-// The window's face where Windows has it, then its outline successors.
-// Windows' own MS Sans Serif is a bitmap face: it has no sizes past 96 dpi
-// and no bold of its own, so the captions lose their bold on a scaled screen.
-// Only a face that scales is taken.
-const QStringList windowsFaces {
-    QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")
-};
+// The window was drawn in MS Sans Serif 8.25 pt bold. Windows' MS Sans Serif
+// is a bitmap face, with no sizes past 96 dpi's and no bold of its own, so
+// its outline successor, Microsoft Sans Serif (on every Windows since 2000),
+// stands in for it; Qt emboldens it as GDI did. Tahoma is not taken: Qt's
+// FreeType engine (see qt.conf) draws its bold style from the regular file.
+const QString windowsFace = QStringLiteral("Microsoft Sans Serif");
 
-// Liberation Sans (Arial's widths, as wide as Microsoft Sans Serif), built
-// into the program for a Windows without any of the faces above.
+// Liberation Sans has Arial's widths, which fit every caption as Nimbus Sans
+// does on Linux. It is built into the program for a Windows without the face
+// above, and only loaded there.
 QString shippedFace()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
@@ -22,14 +22,7 @@ QString shippedFace()
     return QFontDatabase::applicationFontFamilies(bold).value(0, QStringLiteral("Liberation Sans"));
 }
 
-QString windowFace()
-{
-    for (const QString& face : windowsFaces) {
-        if (QFontDatabase::hasFamily(face) && QFontDatabase::isSmoothlyScalable(face))
-            return face;
-    }
-    return shippedFace();
-}
+QString windowFace() { return QFontDatabase::hasFamily(windowsFace) ? windowsFace : shippedFace(); }
 
 } // namespace
 

@@ -58,4 +58,9 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; This copy of the uninstaller runs from a folder of its own in the
+  ; temporary folder: Windows removes both when it next starts, the file
+  ; first, so that the folder is empty by then.
+  Delete /REBOOTOK "$EXEPATH"
+  RMDir /REBOOTOK "$EXEDIR"
 SectionEnd

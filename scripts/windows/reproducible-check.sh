@@ -38,4 +38,13 @@ for download in jalvo-bench-*-win64.zip jalvo-bench-*-setup.exe; do
   echo "reproducible-check: $(basename "$first") $(sha256sum <"$first" | cut -c1-64)"
 done
 [ "$same" -eq $((2 * (${#builds[@]} - 1))) ] || fail "the downloads are not the same from every build"
+
+# Nor does any shipped file name a folder of this machine: the source, the
+# build or the Qt cache (whose DLLs were built elsewhere and installed there).
+qt=$("$root/scripts/windows/qt-cache.sh" --prefix)
+stage=$(ls -d "${builds[0]}"/packaging/windows/jalvo-bench-*-win64)
+for folder in "$work/a/source" "${builds[0]}" "$(dirname "$qt")"; do
+  named=$(grep -rlaF "$folder" "$stage" || true)
+  [ -z "$named" ] || fail "$(echo $named) name $folder"
+done
 echo "reproducible-check: the zip and the setup are the same bit for bit from ${#builds[@]} builds"

@@ -44,8 +44,18 @@ new_wine_prefix() {
   rm -f "$1/.complete"
   session_prefixes+=("$1")
   # Debian's Wine does not look in fonts-wine: the faces the window names.
-  [ "${2:-}" = --no-faces ] ||
-    cp /usr/share/wine/fonts/tahoma*.ttf /usr/share/wine/fonts/ms_sans_serif.ttf "$1/drive_c/windows/Fonts/"
+  # Registered as a Windows installs its fonts, which is where Qt's FreeType
+  # engine looks for their files.
+  [ "${2:-}" = --no-faces ] || {
+    local face file
+    for face in "Tahoma:tahoma.ttf" "Tahoma Bold:tahomabd.ttf" "MS Sans Serif:ms_sans_serif.ttf"; do
+      file=${face#*:}
+      cp "/usr/share/wine/fonts/$file" "$1/drive_c/windows/Fonts/"
+      WINEPREFIX=$1 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+        /v "${face%%:*} (TrueType)" /d "$file" /f >/dev/null 2>&1
+    done
+    WINEPREFIX=$1 wineserver -w
+  }
 }
 new_wine_prefix "$session_dir/prefix"
 export WINEPREFIX=$session_dir/prefix
