@@ -24,7 +24,9 @@ void WindowFontTest::windowFaceIsASans()
         QStringLiteral("Nimbus Sans"),
         QStringLiteral("DejaVu Sans") };
     const QFontInfo drawn(windowFont());
-    QVERIFY2(sans.contains(drawn.family()), qPrintable(QStringLiteral("the window's face is %1").arg(drawn.family())));
+    // Where two foundries make a face, fontconfig names it "Family [foundry]".
+    const QString family = drawn.family().section(QStringLiteral(" ["), 0, 0);
+    QVERIFY2(sans.contains(family), qPrintable(QStringLiteral("the window's face is %1").arg(drawn.family())));
     QVERIFY(drawn.bold());
 }
 
