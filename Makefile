@@ -57,6 +57,7 @@ windows:
 	bash scripts/install-deps.sh windows
 	JOBS=$(JOBS) bash scripts/windows/build.sh $(WINDOWS_BUILD)
 
-# The test programs under Wine, then the installer (see scripts/windows/test.sh).
+# The test programs under Wine, then the checks of the downloads (see
+# scripts/windows/test.sh).
 test-windows: windows
-	bash scripts/windows/test.sh $(WINDOWS_BUILD)
+	JOBS=$(JOBS) bash scripts/windows/test.sh $(WINDOWS_BUILD)

@@ -57,8 +57,9 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix ninja-build dpkg-dev googletest
   # the tests under Wine, in an X server with a window manager
   wine64 wine fonts-wine xvfb xauth openbox x11-utils xdotool imagemagick
-  # the two downloads
-  nsis zip
+  # the two downloads, their icon, and the free sans the program falls back to
+  # where Windows has none of its faces
+  nsis zip icoutils fonts-liberation2
 )
 
 # `make deb`: the Build-Depends, which apt resolves itself from

@@ -1,5 +1,6 @@
 ; The bench's installer: per user, no administrator rights, /S for silence.
 ; makensis -DVERSION=... -DSTAGE=<the program folder> -DICON=... -DOUTFILE=...
+;   -DSIZE_KB=<the files' size> -DFILES=<what to install> -DUNFILES=<what to remove>
 ; A 64-bit installer for a 64-bit program (and a Wine without 32-bit support).
 Target amd64-unicode
 !include "MUI2.nsh"
@@ -23,7 +24,7 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Zorvane"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!insertmacro MUI_PAGE_LICENSE "${STAGE}\licences\Qt\QT-SOURCE.txt"
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -32,8 +33,8 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Zorvane"
 
 Section
   SetShellVarContext current
+  !include "${FILES}"
   SetOutPath "$INSTDIR"
-  File /r "${STAGE}/*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\jalvo-bench.exe"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -43,22 +44,23 @@ Section
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-; Only what the installer put there goes: the folder may have been shared.
+; Only what the installer put there goes, by name: the folder may hold the
+; user's own files, which stay, and with them the folder.
 Section "Uninstall"
   SetShellVarContext current
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-  Delete "$INSTDIR\jalvo-bench.exe"
-  Delete "$INSTDIR\qt.conf"
-  Delete "$INSTDIR\*.dll"
-  RMDir /r "$INSTDIR\platforms"
-  RMDir /r "$INSTDIR\styles"
-  RMDir /r "$INSTDIR\translations"
-  RMDir /r "$INSTDIR\licences"
+  !include "${UNFILES}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; This copy of the uninstaller runs from a folder of its own in the
+  ; temporary folder: Windows removes both when it next starts, the file
+  ; first, so that the folder is empty by then.
+  Delete /REBOOTOK "$EXEPATH"
+  RMDir /REBOOTOK "$EXEDIR"
 SectionEnd

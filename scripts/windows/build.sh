@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # Cross-builds the bench and its tests for Windows against the cached Qt, then
 # the two downloads: jalvo-bench-<version>-win64.zip and -setup.exe.
-#   scripts/windows/build.sh [build folder]
+#   scripts/windows/build.sh [build folder [CMake options...]]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build-windows}
+shift $(($# > 0 ? 1 : 0))
 jobs=${JOBS:-$(nproc)}
 qt=$("$root/scripts/windows/qt-cache.sh")
 multiarch=$(gcc -dumpmachine | sed 's/-pc-/-/')
+# One time for everything that records one: the last commit's, or, outside a
+# git checkout, the date of the project's latest Debian changelog entry.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null) ||
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$root/debian/changelog" -STimestamp)
+fi
 
 # Qt's toolchain file finds Qt wherever the cache is and loads the project's own.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine
-cmake --build "$build" -j "$jobs"
-cmake --build "$build" --target windows-packages
+  -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine "$@"
+# Compiled without it: rcc would date the resources with it, and an incremental
+# build would keep the date of the commit it first built them at. Without it
+# rcc takes the files' own dates (the fonts', from their Debian package).
+env -u SOURCE_DATE_EPOCH cmake --build "$build" -j "$jobs"
+SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH cmake --build "$build" --target windows-packages
 ls -l "$build"/jalvo-bench-*-win64.zip "$build"/jalvo-bench-*-setup.exe

@@ -28,7 +28,13 @@ options=(
   -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent -no-dbus
   -no-feature-printsupport -no-feature-tabletevent -no-zstd -no-icu -no-pkg-config
 )
-key=$( { printf '%s\n' "${options[@]}"; cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -1; } |
+# Reproducible DLLs: no link time in the PE headers, no build or cache folder
+# in them (the source and build trees are mapped to fixed names, and Qt is
+# configured for a fixed prefix, then installed into the cache), and the
+# source package's own date for whatever records a time.
+link_flags="-Wl,--no-insert-timestamp"
+configured_prefix=/opt/jalvo-bench-qt
+key=$( { printf '%s\n' "${options[@]}" "$link_flags" "$configured_prefix" file-prefix-map; cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -1; } |
   sha256sum | cut -c1-12)
 prefix=$cache/qt-$qt_version-$key
 stamp=$prefix/.complete
@@ -83,13 +89,18 @@ dpkg-source -x "$work"/src/qt6-base_*.dsc "$work/qtbase" >>"$work/apt.log" 2>&1 
 mkdir -p "$prefix"
 cp "$toolchain" "$prefix/mingw-w64.cmake"
 mkdir -p "$work/build"
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/qtbase/debian/changelog" -STimestamp)
+export SOURCE_DATE_EPOCH
+map="-ffile-prefix-map=$work/qtbase=/qtbase -ffile-prefix-map=$work/build=/qtbase-build"
 echo "qt-cache: configuring and building Qt for Windows (-j $jobs) in $work" >&2
-(cd "$work/build" && "$work/qtbase/configure" -prefix "$prefix" -xplatform win32-g++ -qt-host-path /usr \
+(cd "$work/build" && "$work/qtbase/configure" -prefix "$configured_prefix" -xplatform win32-g++ -qt-host-path /usr \
   "${options[@]}" -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
-  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake") >"$work/configure.log" 2>&1 ||
+  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" -DCMAKE_C_FLAGS="$map" -DCMAKE_CXX_FLAGS="$map" \
+  -DCMAKE_SHARED_LINKER_FLAGS="$link_flags" -DCMAKE_MODULE_LINKER_FLAGS="$link_flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="$link_flags") >"$work/configure.log" 2>&1 ||
   die "Qt configure failed (see $work/configure.log)"
 cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 || die "Qt build failed (see $work/build.log)"
-cmake --install "$work/build" >"$work/install.log" 2>&1 || die "Qt install failed (see $work/install.log)"
+cmake --install "$work/build" --prefix "$prefix" >"$work/install.log" 2>&1 || die "Qt install failed (see $work/install.log)"
 
 # What a user needs to rebuild these Qt libraries: the licences and the exact source.
 mkdir -p "$prefix/licences"
@@ -102,10 +113,28 @@ cp "$work"/qtbase/LICENSES/* "$work"/qtbase/LICENSE.* "$prefix/licences/" 2>/dev
   echo "configured with:"
   echo "  -xplatform win32-g++ -qt-host-path /usr ${options[*]}"
   echo "  -- -G Ninja -DCMAKE_TOOLCHAIN_FILE=mingw-w64.cmake (the bench's cmake/mingw-w64.cmake)"
+  echo "  with the compiler flag -ffile-prefix-map (source and build folders mapped to"
+  echo "  /qtbase and /qtbase-build), the link flag $link_flags, -prefix $configured_prefix"
+  echo "  (installed elsewhere) and SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, for reproducible DLLs"
   echo
   echo "Qt is licensed under the GNU LGPL version 3 (LGPL-3.0-only.txt here, with"
   echo "GPL-3.0-only.txt it builds on): you may replace these DLLs with your own build."
 } >"$prefix/licences/QT-SOURCE.txt"
+
+# The bundled libraries' notices: each attribution file Qt's source has, with
+# the licence files it names, kept in the same folders.
+(cd "$work/qtbase" && find . -name qt_attribution.json -not -path './tests/*' | sort | while read -r json; do
+  dir=$(dirname "$json")
+  mkdir -p "$prefix/licences/attributions/$dir"
+  cp "$json" "$prefix/licences/attributions/$dir/"
+  perl -MJSON::PP -e 'local $/; my $j = JSON::PP->new->loose->decode(<STDIN>); for my $e (ref $j eq "ARRAY" ? @$j : ($j)) {
+      my $f = $e->{LicenseFile} // $e->{LicenseFiles} // next; print "$_\n" for ref $f ? @$f : ($f) }' <"$json" 2>/dev/null |
+    while read -r licence; do
+      [ -f "$dir/$licence" ] || continue
+      mkdir -p "$(dirname "$prefix/licences/attributions/$dir/$licence")"
+      cp "$dir/$licence" "$prefix/licences/attributions/$dir/$licence"
+    done || echo "qt-cache: cannot read $json" >&2
+done)
 
 rm -rf "$work"
 echo "$qt_version $key" >"$stamp"

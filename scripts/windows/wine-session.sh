@@ -1,37 +1,69 @@
-# Sourced: a private Wine prefix (kept in the cache, made once, stamped when
-# complete) and an X server with a window manager, both ended on exit.
-# Sets WINEPREFIX, DISPLAY, WINEDEBUG, WINEDLLOVERRIDES.
+# Sourced: an X server with a window manager and a private Wine prefix, both
+# this run's alone and ended (the prefix removed) on exit, so that a test can
+# wait on its own prefix's programs (`wineserver -w`) and on nothing another
+# run started. Each prefix is a copy of a fresh one made once in the cache
+# (stamped when complete): a Windows with none of the window's faces.
+# Sets WINEPREFIX (with the faces a real Windows has copied in: Tahoma and
+# MS Sans Serif), DISPLAY, WINEDEBUG, WINEDLLOVERRIDES; new_wine_prefix DIR
+# [--no-faces] makes another one.
 
 wine_cache=${JALVO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jalvo-bench}
-export WINEPREFIX=$wine_cache/wine-$(wine --version | tr -c 'A-Za-z0-9.\n' -)
+wine_template=$wine_cache/wine-$(wine --version | tr -c 'A-Za-z0-9.\n' -)-fresh
 export WINEDEBUG=-all
 # No Mono or Gecko prompts, and no launchers written into the host's menus.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 session_pids=()
+session_prefixes=()
+session_dir=$(mktemp -d "${TMPDIR:-/tmp}/jalvo-wine.XXXXXX")
 end_session() {
-  wineserver -k 2>/dev/null || true
+  for prefix in "${session_prefixes[@]}"; do WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; done
   for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$session_dir"
 }
 trap end_session EXIT
 
-if [ ! -f "$WINEPREFIX/.complete" ]; then
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1 || true # a 64-bit-only Wine complains about syswow64
-  wineserver -w
-  [ -d "$WINEPREFIX/drive_c/windows/Fonts" ] || { echo "wine-session: wineboot made no prefix" >&2; exit 1; }
-  # Debian's Wine does not look in fonts-wine: the faces the window names.
-  cp /usr/share/wine/fonts/tahoma*.ttf /usr/share/wine/fonts/ms_sans_serif.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-  touch "$WINEPREFIX/.complete"
+if [ ! -f "$wine_template/.complete" ]; then
+  mkdir -p "$wine_cache"
+  (
+    flock 9
+    if [ ! -f "$wine_template/.complete" ]; then
+      rm -rf "$wine_template"
+      mkdir -p "$wine_template"
+      WINEPREFIX=$wine_template wineboot -i >/dev/null 2>&1 || true # a 64-bit-only Wine complains about syswow64
+      WINEPREFIX=$wine_template wineserver -w
+      [ -d "$wine_template/drive_c/windows/Fonts" ] || { echo "wine-session: wineboot made no prefix" >&2; exit 1; }
+      touch "$wine_template/.complete"
+    fi
+  ) 9>"$wine_cache/.wine-lock" || exit 1
 fi
 
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 2800x1000x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+# new_wine_prefix DIR [--no-faces]
+new_wine_prefix() {
+  cp -a "$wine_template" "$1"
+  rm -f "$1/.complete"
+  session_prefixes+=("$1")
+  # Debian's Wine does not look in fonts-wine: the faces the window names.
+  # Registered as a Windows installs its fonts, which is where Qt's FreeType
+  # engine looks for their files.
+  [ "${2:-}" = --no-faces ] || {
+    local face file
+    for face in "Tahoma:tahoma.ttf" "Tahoma Bold:tahomabd.ttf" "MS Sans Serif:ms_sans_serif.ttf"; do
+      file=${face#*:}
+      cp "/usr/share/wine/fonts/$file" "$1/drive_c/windows/Fonts/"
+      WINEPREFIX=$1 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+        /v "${face%%:*} (TrueType)" /d "$file" /f >/dev/null 2>&1
+    done
+    WINEPREFIX=$1 wineserver -w
+  }
+}
+new_wine_prefix "$session_dir/prefix"
+export WINEPREFIX=$session_dir/prefix
+
+Xvfb -displayfd 3 -screen 0 2800x1000x24 -nolisten tcp 3>"$session_dir/display" 2>/dev/null &
 session_pids+=($!)
-for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$display_file")
-rm -f "$display_file"
+for _ in $(seq 50); do [ -s "$session_dir/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$session_dir/display")
 # Under load openbox sometimes fails to open a display that is up: start it
 # again until it manages the screen.
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
