@@ -1,7 +1,7 @@
 """What the README shows a newcomer, walked before a newcomer does: every path
 it names in code exists in the sources or in the build, every `make` target
 it names is one of the Makefile's, and every script of scripts/ or bench/ it
-names is run by a test.
+names is run by a test or by `make test`.
     readme_test.py SOURCE_DIR BUILD_DIR
 """
 import os
@@ -12,7 +12,7 @@ import sys
 source, build = sys.argv[1], sys.argv[2]
 readme = open(os.path.join(source, "README.md"), encoding="utf-8").read()
 # What the tests run: their CMake list and the test scripts it starts, less
-# their comments.
+# their comments, and the commands `make test` runs around them (a dry run).
 tests_dir = os.path.join(source, "tests")
 tests = "".join(
     line
@@ -21,6 +21,7 @@ tests = "".join(
     for line in open(os.path.join(tests_dir, name), encoding="utf-8")
     if not line.lstrip().startswith("#")
 )
+tests += subprocess.run(["make", "-s", "-n", "-C", source, "test"], capture_output=True, text=True, check=True).stdout
 top_level = {name for name in os.listdir(source) if not name.startswith("build")}
 failures = []
 
