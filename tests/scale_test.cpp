@@ -158,12 +158,14 @@ void ScaleTest::everyCaptionFitsItsControl()
 
 namespace {
 
-// The window as it is on screen: the offscreen platform's copy of what was
-// last flushed, partial repaints included.
+// The gauge as it is on screen: the platform's copy of what was last
+// flushed, partial repaints included. Only the gauge: Windows' vista style
+// fades a clicked button or a hovered option meanwhile, elsewhere.
 QImage onScreen(Form1& form)
 {
     QCoreApplication::processEvents();
-    return form.screen()->grabWindow(form.winId()).toImage();
+    const QRect gauge = form.gauge().geometry();
+    return form.screen()->grabWindow(form.winId(), gauge.x(), gauge.y(), gauge.width(), gauge.height()).toImage();
 }
 
 QByteArray firstDifference(const QImage& shown, const QImage& full)
