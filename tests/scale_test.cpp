@@ -164,7 +164,8 @@ namespace {
 QImage onScreen(Form1& form)
 {
     QCoreApplication::processEvents();
-    const QRect gauge = form.gauge().geometry();
+    // The canvas covers the window: take its outline, with the border's pixels.
+    const QRect gauge = form.gauge().outlineRect().adjusted(-2, -2, 2, 2);
     return form.screen()->grabWindow(form.winId(), gauge.x(), gauge.y(), gauge.width(), gauge.height()).toImage();
 }
 
