@@ -16,6 +16,7 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null) ||
     SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$root/debian/changelog" -STimestamp)
 fi
+export SOURCE_DATE_EPOCH
 
 # Qt's toolchain file finds Qt wherever the cache is and loads the project's own.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -23,9 +24,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine "$@"
-# Compiled without it: rcc would date the resources with it, and an incremental
-# build would keep the date of the commit it first built them at. Without it
-# rcc takes the files' own dates (the fonts', from their Debian package).
-env -u SOURCE_DATE_EPOCH cmake --build "$build" -j "$jobs"
-SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH cmake --build "$build" --target windows-packages
+cmake --build "$build" -j "$jobs"
+cmake --build "$build" --target windows-packages
 ls -l "$build"/jalvo-bench-*-win64.zip "$build"/jalvo-bench-*-setup.exe

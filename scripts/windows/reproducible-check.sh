@@ -18,7 +18,7 @@ builds=()
 for copy in a a-longer-folder-name; do
   mkdir -p "$work/$copy/source"
   (cd "$root" && git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf -) |
-    tar -xf - -C "$work/$copy/source"
+    tar -xmf - -C "$work/$copy/source"
   "$work/$copy/source/scripts/windows/build.sh" "$work/$copy/build" -DBUILD_TESTING=OFF >"$work/$copy/build.log" 2>&1 ||
     fail "the build in $work/$copy failed (see $work/$copy/build.log)"
   builds+=("$work/$copy/build")
