@@ -11,9 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,17 +64,33 @@ void BM_SameWorkWithRepaint(benchmark::State& state)
     }
 }
 
+// The quartiles and the least of the repetitions beside their median: on a
+// shared machine a neighbour's load lengthens some repetitions, never
+// shortens one, so the least is the figure least touched by it and the
+// quartiles show how far the others spread.
+double quantile(std::vector<double> values, double at)
+{
+    std::sort(values.begin(), values.end());
+    const double place = at * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(place);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (place - static_cast<double>(below));
+}
+
 // The wall-clock time and the CPU time of the whole process (Qt's threads
 // included) of each value.
-BENCHMARK(BM_EnvoiValeurWithRepaint)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_SameWorkWithRepaint<same_work::PeerWindow>)
-    ->Name("Peer_QProgressBarAndLineEdit")
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK(BM_SameWorkWithRepaint<same_work::FloorWindow>)
-    ->Name("Floor_StripLabelAndLineEdit")
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+void timedPerValue(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return quantile(v, 0); })
+        ->ComputeStatistics("q1", [](const std::vector<double>& v) { return quantile(v, 0.25); })
+        ->ComputeStatistics("q3", [](const std::vector<double>& v) { return quantile(v, 0.75); });
+}
+
+BENCHMARK(BM_EnvoiValeurWithRepaint)->Apply(timedPerValue);
+BENCHMARK(BM_SameWorkWithRepaint<same_work::PeerWindow>)->Name("Peer_QProgressBarAndLineEdit")->Apply(timedPerValue);
+BENCHMARK(BM_SameWorkWithRepaint<same_work::FloorWindow>)->Name("Floor_StripLabelAndLineEdit")->Apply(timedPerValue);
 
 // Wall-clock length of a sweep of 200 ticks with the slider at 20 ms: 4 s
 // when the timer keeps its period.
@@ -94,41 +112,68 @@ void BM_SweepOf200TicksAt20ms(benchmark::State& state)
 }
 BENCHMARK(BM_SweepOf200TicksAt20ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// The console output, then ours over the floor and over the peer, from the
-// medians of the repetitions (or the single runs without repetitions).
+// The console output, then each subject's median, least and interquartile
+// range, and ours over the floor and over the peer, wall-clock: median over
+// median and least over least (a single run gives the same figure for all).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
-                m_medians[run.run_name.function_name] = { run.GetAdjustedRealTime(), run.GetAdjustedCPUTime() };
+            Spread& spread = m_spreads[run.run_name.function_name];
+            const double time = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
+                spread = { time, time, time, time };
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                spread.median = time;
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                spread.least = time;
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "q1")
+                spread.q1 = time;
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "q3")
+                spread.q3 = time;
         }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto ours = m_medians.find("BM_EnvoiValeurWithRepaint");
-        if (ours == m_medians.end())
+        const auto ours = m_spreads.find("BM_EnvoiValeurWithRepaint");
+        if (ours == m_spreads.end())
             return;
-        std::printf("\n%-36s %10s %10s\n", "one value, median", "real", "CPU");
-        for (const auto& [name, other] : m_medians)
+        std::printf("\n%-28s %10s %10s %21s\n", "one value, wall clock (us)", "median", "least", "quartiles");
+        for (const auto& [name, spread] : m_spreads)
+            if (name.rfind("BM_Sweep", 0) != 0)
+                std::printf("%-28s %10.2f %10.2f %10.2f %10.2f\n",
+                    shortName(name).c_str(),
+                    spread.median / 1000,
+                    spread.least / 1000,
+                    spread.q1 / 1000,
+                    spread.q3 / 1000);
+        std::printf("\n%-28s %10s %10s\n", "", "median", "least");
+        for (const auto& [name, other] : m_spreads)
             if (name != ours->first && name.rfind("BM_Sweep", 0) != 0)
-                std::printf("EnvoiValeur / %-22s %10.3f %10.3f\n",
-                    name.substr(0, name.find('_')).c_str(),
-                    ours->second.real / other.real,
-                    ours->second.cpu / other.cpu);
+                std::printf("EnvoiValeur / %-14s %10.3f %10.3f\n",
+                    shortName(name).c_str(),
+                    ours->second.median / other.median,
+                    ours->second.least / other.least);
     }
 
 private:
-    struct Times {
-        double real;
-        double cpu;
+    struct Spread {
+        double median = 0;
+        double least = 0;
+        double q1 = 0;
+        double q3 = 0;
     };
-    std::map<std::string, Times> m_medians;
+
+    static std::string shortName(const std::string& name)
+    {
+        return name == "BM_EnvoiValeurWithRepaint" ? "EnvoiValeur" : name.substr(0, name.find('_'));
+    }
+
+    std::map<std::string, Spread> m_spreads;
 };
 
 } // namespace

@@ -24,14 +24,17 @@ case $script in
   startup)
     out=$(bench/startup.sh "$build" 1)
     for who in bench label empty; do
-      expect "a $who line" "$out" "^$who +[0-9.]+ ms +[0-9.]+ MiB$"
+      expect "a $who line" "$out" "^$who +[0-9.]+ ms +[0-9.]+ MiB( +[0-9.]+){3}$"
     done
-    expect "the ratios" "$out" '^bench / label +[0-9.]+ +[0-9.]+$'
+    expect "the ratios" "$out" '^bench / label +[0-9.]+ +[0-9.]+ +[0-9.]+$'
     ;;
   feed_bench)
     out=$(bench/feed_bench.sh "$build" 1)
     for platform in offscreen Xvfb; do
       expect "a $platform run" "$out" "^== $platform$"
+    done
+    for who in EnvoiValeur Floor Peer; do
+      expect "the spread of $who" "$out" "^$who( +[0-9.]+){4}$"
     done
     expect "the ratios" "$out" '^EnvoiValeur / Floor +[0-9.]+ +[0-9.]+$'
     expect "the ratios" "$out" '^EnvoiValeur / Peer +[0-9.]+ +[0-9.]+$'

@@ -16,6 +16,7 @@ private slots:
     void fillMatchesItsTwipsWidthAndIsSharp();
     void everyCaptionFitsItsControl();
     void valuesLeaveWhatAFullRepaintDraws();
+    void anEnlargedWindowIsGreyBeyondItsDesign();
 };
 
 void ScaleTest::fillMatchesItsTwipsWidthAndIsSharp_data()
@@ -222,6 +223,19 @@ void ScaleTest::valuesLeaveWhatAFullRepaintDraws()
         const QByteArray failure = check(QStringLiteral("sending ") + QLatin1String(typed));
         QVERIFY2(failure.isEmpty(), failure);
     }
+}
+
+// The frame is sizable: what the window gains is its grey too.
+void ScaleTest::anEnlargedWindowIsGreyBeyondItsDesign()
+{
+    auto bench = openBench();
+    QVERIFY(bench);
+    Form1& form = bench->form();
+    const QSize design = form.size();
+    form.resize(design + QSize(80, 60));
+    const double ratio = form.devicePixelRatioF();
+    const QPoint beyond(qRound((design.width() + 40) * ratio), qRound((design.height() + 30) * ratio));
+    QCOMPARE(form.grab().toImage().pixelColor(beyond), QColor(224, 224, 224));
 }
 
 QTEST_MAIN(ScaleTest)

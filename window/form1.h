@@ -86,9 +86,6 @@ public:
     Timer& Timer1() { return m_timer1; }
     const Timer& Timer1() const { return m_timer1; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void createControls();
     void createFrames();

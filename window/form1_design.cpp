@@ -7,8 +7,6 @@
 #include "toolkit/message_label.h"
 #include "window_font.h"
 
-#include <QPainter>
-
 namespace {
 
 constexpr TwipsRect clientArea { 0, 0, 18570, 3405 };
@@ -36,8 +34,6 @@ Form1::Form1(QWidget* parent)
     installAccessibility();
     setWindowTitle(QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
     setWindowIcon(benchIcon());
-    // paintEvent covers every pixel, so Qt need not clear the window first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(windowFont());
     resize(toPixels(clientArea, pixelsPerTwip(this)).size());
     createControls();
@@ -51,7 +47,9 @@ Form1::Form1(QWidget* parent)
 void Form1::createControls()
 {
     // The canvas comes first, so every other control lies over the shapes.
-    m_gauge = new GaugeCanvas(this);
+    // The window's back colour is the canvas's, rather than the palette's,
+    // which the controls would inherit.
+    m_gauge = new GaugeCanvas(this, colours::windowGrey);
     m_gauge->setAccessibleName(QStringLiteral("Jalvo"));
     m_gauge->addShape({ 120, 240, 18135, 495 });
 
@@ -140,10 +138,4 @@ void Form1::chainTabOrder()
         m_minMaxGO };
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-void Form1::paintEvent(QPaintEvent*)
-{
-    // Painted rather than set in the palette, which children would inherit.
-    QPainter(this).fillRect(rect(), colours::windowGrey);
 }

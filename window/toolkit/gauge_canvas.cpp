@@ -5,15 +5,27 @@
 #include <QPainter>
 
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 
-GaugeCanvas::GaugeCanvas(QWidget* window)
+GaugeCanvas::GaugeCanvas(QWidget* window, const QColor& backColor)
     : QWidget(window)
+    , m_backColor(backColor)
 {
+    // Every pixel is painted here: Qt paints nothing of the window under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(window->rect());
+    window->installEventFilter(this);
+}
+
+// The window's frame is sizable: the canvas keeps covering its whole client
+// area, whose back colour it paints.
+bool GaugeCanvas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
 }
 
 Shape& GaugeCanvas::addShape(const TwipsRect& twips)
@@ -141,22 +153,25 @@ void GaugeCanvas::repaintArea(const TwipsRect& before, const TwipsRect& after)
 }
 
 // The canvas lies under every control, so most of what it is asked to
-// repaint holds no shape: the painter is only opened for shapes in the area,
-// and each fill is cut to the area first. The cut lies two pixels outside the
-// area, so its rounding to device pixels never reaches a pixel painted.
+// repaint holds no shape: each rectangle of the area gets the back colour,
+// then the shapes that reach it, each fill cut to the rectangle first (a
+// value's area is a narrow band and the value box, far apart). The cut lies
+// two pixels outside the rectangle, so its rounding to device pixels never
+// reaches a pixel painted; where two cuts overlap they paint the same opaque
+// colours.
 void GaugeCanvas::paintEvent(QPaintEvent* event)
 {
-    std::optional<QPainter> painter;
-    const QRectF bounds = event->rect().adjusted(-2, -2, 2, 2);
-    for (const Shape& shape : m_shapes) {
-        if (!shape.isVisible())
-            continue;
-        const QRectF area = snappedPixels(shape.twips());
-        if (area.width() <= 0 || area.height() <= 0 || !event->region().intersects(area.toAlignedRect()))
-            continue;
-        if (!painter)
-            painter.emplace(this);
-        paintShape(*painter, shape, area, bounds);
+    QPainter painter(this);
+    for (const QRect& part : event->region()) {
+        painter.fillRect(part, m_backColor);
+        const QRectF bounds = QRectF(part).adjusted(-2, -2, 2, 2);
+        for (const Shape& shape : m_shapes) {
+            if (!shape.isVisible())
+                continue;
+            const QRectF area = snappedPixels(shape.twips());
+            if (area.width() > 0 && area.height() > 0 && part.intersects(area.toAlignedRect()))
+                paintShape(painter, shape, area, bounds);
+        }
     }
 }
 

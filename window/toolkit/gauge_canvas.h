@@ -10,13 +10,15 @@
 // Draws the Barre shape array over the window, member 0 first, each later
 // member over the earlier ones. It covers the window's client area so that
 // shape coordinates are window coordinates, lets the mouse through, and
-// repaints only the area a shape change touches. To assistive technology the
+// repaints only the area a shape change touches. Lying under every control,
+// it also paints the window's back colour, so the window itself has nothing
+// left to paint. To assistive technology the
 // outline and its fill are one progress bar (see accessibility.h).
 class GaugeCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GaugeCanvas(QWidget* window);
+    GaugeCanvas(QWidget* window, const QColor& backColor);
 
     Shape& addShape(const TwipsRect& twips);
     // Creates member `index` of the array as a copy of member 0, hidden.
@@ -47,6 +49,7 @@ public:
     };
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -68,6 +71,7 @@ private:
         Shape::BackStyle style;
     };
 
+    QColor m_backColor;
     std::deque<Shape> m_shapes; // a deque keeps references to members valid
     std::vector<Shown> m_held;
     bool m_holding = false;

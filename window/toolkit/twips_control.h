@@ -13,7 +13,7 @@ public:
         : Widget(container)
         , m_twips(twips)
     {
-        place();
+        this->setGeometry(pixelGeometry());
     }
 
     const TwipsRect& twips() const { return m_twips; }
@@ -31,11 +31,15 @@ protected:
     void setTwips(const TwipsRect& twips)
     {
         m_twips = twips;
-        place();
+        // Placed again where it already is, a control would still have Qt
+        // work out the window's opaque area anew at its next paint.
+        const QRect pixels = pixelGeometry();
+        if (pixels != this->geometry())
+            this->setGeometry(pixels);
     }
 
 private:
-    void place() { this->setGeometry(toPixels(m_twips, pixelsPerTwip(this))); }
+    QRect pixelGeometry() const { return toPixels(m_twips, pixelsPerTwip(this)); }
 
     TwipsRect m_twips;
 };
