@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 
+#include <functional>
+
 namespace {
 
 // The accessibility events the bench sends, as a screen reader's bridge
@@ -37,6 +39,7 @@ private slots:
     void messageIsPresentedOncePerAppearance();
     void modeButtonsTellWhatTheyBrought();
     void textBoxIsReadWhole();
+    void leavingABoxSaysNothingOfItsSelection();
 
 private:
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -131,6 +134,44 @@ void AccessibilityTest::textBoxIsReadWhole()
     int end = -1;
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(2, 3));
+}
+
+// Tab selects a box's text; whichever way the focus then leaves, the box loses
+// its selection without a selection event, which a screen reader still on the
+// box would read as "Text unselected" before the next control.
+void AccessibilityTest::leavingABoxSaysNothingOfItsSelection()
+{
+    const struct {
+        const char* way;
+        TextBox* box;
+        std::function<void()> leave;
+        QWidget* reached;
+    } rows[] = {
+        { "Tab",
+            form().MinMax().at(0),
+            [&] { QTest::keyClick(form().MinMax().at(0), Qt::Key_Tab); },
+            form().MinMax().at(1) },
+        { "Tab",
+            form().MinMax().at(1),
+            [&] { QTest::keyClick(form().MinMax().at(1), Qt::Key_Tab); },
+            &form().MinMaxGO() },
+        { "Shift+Tab",
+            form().MinMax().at(1),
+            [&] { QTest::keyClick(form().MinMax().at(1), Qt::Key_Backtab, Qt::ShiftModifier); },
+            form().MinMax().at(0) },
+        { "a click", form().MinMax().at(0), [&] { click(&form().MinMaxGO()); }, &form().MinMaxGO() },
+    };
+    for (const auto& row : rows) {
+        row.box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(row.box->hasFocus());
+        QCOMPARE(row.box->selectedText(), row.box->text()); // Tab into a box selects its text
+        recorded.clear();
+        row.leave();
+        QTRY_VERIFY2(row.reached->hasFocus(), row.way);
+        QVERIFY2(!row.box->hasSelectedText(), row.way);
+        QVERIFY2(count(row.box, QAccessible::TextSelectionChanged) == 0, row.way);
+        QVERIFY2(count(row.reached, QAccessible::Focus) > 0, row.way);
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

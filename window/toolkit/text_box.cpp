@@ -1,7 +1,9 @@
 #include "text_box.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -204,6 +206,21 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
             action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
     }
     menu->popup(event->globalPos());
+}
+
+// The line edit drops the selection of a box that the focus leaves for another
+// control, and tells assistive technology so while the box still holds the
+// focus: Orca then says "Text unselected" before it reads the next control.
+// The selection goes as before, untold; a screen reader reads a box's
+// selection afresh when the box next takes the focus.
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+        deselect();
+        QAccessible::installUpdateHandler(previous);
+    }
+    QLineEdit::focusOutEvent(event);
 }
 
 // Control with a letter types the control character of that letter (Ctrl+Z
