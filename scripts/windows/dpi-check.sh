@@ -55,7 +55,7 @@ shoot() { # dpi shot
   wineserver -w
   wine "$program" >/dev/null 2>&1 &
   local pid=$! window
-  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name 'Test Jalvo Zorvane' | head -n 1) ||
+  window=$(wait_window 'Test Jalvo Zorvane' "$pid") ||
     fail "no window at $1 dpi"
   xdotool windowmove --sync "$window" 0 0 && sleep 1
   import -window "$window" "$2"

@@ -55,7 +55,7 @@ echo "installer-check: the uninstall entry gives EstimatedSize $size KiB (the fo
 
 wine start /wait "$(winepath -w "$shortcut")" >/dev/null 2>&1 &
 program=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Test Jalvo Zorvane' | head -n 1) ||
+window=$(wait_window 'Test Jalvo Zorvane') ||
   fail "the installed program opened no window"
 xdotool windowmove --sync "$window" 20 20 && sleep 1
 

@@ -5,7 +5,7 @@
 # (stamped when complete): a Windows with none of the window's faces.
 # Sets WINEPREFIX (with the faces a real Windows has copied in: Tahoma and
 # MS Sans Serif), DISPLAY, WINEDEBUG, WINEDLLOVERRIDES; new_wine_prefix DIR
-# [--no-faces] makes another one.
+# [--no-faces] makes another one; wait_window NAME [PID] waits for a window.
 
 wine_cache=${JALVO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jalvo-bench}
 wine_template=$wine_cache/wine-$(wine --version | tr -c 'A-Za-z0-9.\n' -)-fresh
@@ -77,3 +77,18 @@ for _ in $(seq 20); do
   managed && break
 done
 managed || { echo "wine-session: openbox does not manage the screen" >&2; exit 1; }
+
+# wait_window NAME [PID]: prints the first visible window of this display
+# titled NAME (of process PID when given) within 60 s. Polled rather than
+# `xdotool search --sync`: a window Wine destroys while xdotool reads it
+# aborts xdotool with BadWindow, and the search must simply look again.
+wait_window() {
+  local window
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible ${2:+--pid "$2"} --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && { echo "$window"; return 0; }
+    [ -z "${2:-}" ] || kill -0 "$2" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
