@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Start-up cost of the bench next to a minimal Qt program with one window of
-# the same size holding one label ("label"), and the same window empty
-# ("empty"), interleaved under one Xvfb server with openbox. Each run reads,
-# at the program's first frame, the CPU time its process has used (every
-# thread, the dynamic loading before main included) and its peak resident
-# memory, through bench/first_frame preloaded; the median, the least and the
-# quartiles of RUNS runs each, and the bench over each of the others (median
-# over median, least over least). Every program runs pinned to one CPU
-# (JALVO_BENCH_CPU, the last one by default), the X server to another.
+# Start-up cost of the bench next to its first frame drawn by a plain Qt
+# program ("same", bench/same_first_frame: the same pixels), a minimal Qt
+# program with one window of the same size holding one label ("label"), and
+# the same window empty ("empty"), interleaved under one Xvfb server with
+# openbox. Each run reads, at the program's first frame, the CPU time its
+# process has used (every thread, the dynamic loading before main included)
+# and its peak resident memory, through bench/first_frame preloaded; the
+# median, the least and the quartiles of RUNS runs each, and the bench over
+# each of the others (median over median, least over least). Every program
+# runs pinned to one CPU (JALVO_BENCH_CPU, the last one by default), the X
+# server to another.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -33,14 +35,14 @@ summarise() {
     }
     END {
         printf "%-14s %22s %16s %23s\n", "", "CPU to first frame", "peak RSS", "CPU least, quartiles"
-        split("bench label empty", order, " ")
-        for (i = 1; i <= 3; i++) {
+        n = split("bench same label empty", order, " ")
+        for (i = 1; i <= n; i++) {
             c = cpu[order[i]]
             printf "%-14s %19.1f ms %12.1f MiB %7.1f %7.1f %7.1f\n", order[i], quantile(c, 0.5) / 1000,
                 quantile(kib[order[i]], 0.5) / 1024, quantile(c, 0) / 1000, quantile(c, 0.25) / 1000,
                 quantile(c, 0.75) / 1000
         }
-        for (i = 2; i <= 3; i++)
+        for (i = 2; i <= n; i++)
             printf "bench / %-6s %22.3f %16.3f %7.3f\n", order[i], quantile(cpu["bench"], 0.5) / quantile(cpu[order[i]], 0.5),
                 quantile(kib["bench"], 0.5) / quantile(kib[order[i]], 0.5), quantile(cpu["bench"], 0) / quantile(cpu[order[i]], 0)
     }'
@@ -70,12 +72,13 @@ measure() { # name program [argument] -> "name cpu_microseconds peak_kib"
 
 openbox >/dev/null 2>&1 &
 sleep 1
-subjects=(bench label empty)
+subjects=(bench same label empty)
 for run in $(seq "$runs"); do
     # Each run starts with the next subject, so none always comes first.
-    for i in 0 1 2; do
-        case ${subjects[(run + i) % 3]} in
+    for i in "${!subjects[@]}"; do
+        case ${subjects[(run + i) % ${#subjects[@]}]} in
         bench) measure bench "$bench_executable" ;;
+        same) measure same "$build/bench/same_first_frame" ;;
         label) measure label "$build/bench/minimal_window" --label ;;
         empty) measure empty "$build/bench/minimal_window" ;;
         esac

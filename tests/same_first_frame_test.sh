@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# bench/startup.sh sets the bench beside bench/same_first_frame, its first
+# frame drawn by plain Qt controls: the ratio means something only while both
+# draw the same pixels. Run inside x_session.sh --window-manager.
+#   same_first_frame_test.sh BENCH SAME_FIRST_FRAME
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+shot() { # program out.png: its window's first frame, as the X server holds it
+  "$1" >/dev/null 2>&1 &
+  local pid=$! window=
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --pid $pid --name "Test Jalvo" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 $pid 2>/dev/null || { echo "$1 ended before showing its window" >&2; exit 1; }
+    sleep 0.05
+  done
+  [ -n "$window" ] || { echo "$1 showed no window" >&2; exit 1; }
+  sleep 1 # mapped, then painted
+  import -window "$window" "$2"
+  kill $pid
+  wait $pid 2>/dev/null || true
+}
+
+shot "$1" "$work/bench.png"
+shot "$2" "$work/same.png"
+differ=$(compare -metric AE "$work/bench.png" "$work/same.png" null: 2>&1) || true
+echo "pixels that differ: $differ"
+[ "$differ" = 0 ] || {
+  cp "$work/bench.png" "$work/same.png" "${TMPDIR:-/tmp}/"
+  echo "the plain Qt first frame is not the bench's (both in ${TMPDIR:-/tmp})" >&2
+  exit 1
+}
