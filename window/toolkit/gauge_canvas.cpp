@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <stdexcept>
@@ -69,21 +70,22 @@ void GaugeCanvas::holdRepaints()
 void GaugeCanvas::releaseRepaints()
 {
     m_holding = false;
+    const Scale scale(*this);
     QRegion area;
     for (std::size_t i = 0; i < m_shapes.size(); ++i) {
         const Shape& now = m_shapes[i];
         if (i >= m_held.size()) {
             if (now.isVisible())
-                area += changedArea(now.twips(), now.twips());
+                area += changedArea(scale, now.twips(), now.twips());
             continue;
         }
         const Shown& was = m_held[i];
         if (!was.visible && !now.isVisible())
             continue;
         if (was.visible != now.isVisible() || was.colour != now.BackColor() || was.style != now.backStyle())
-            area += changedArea(was.twips, was.twips) + changedArea(now.twips(), now.twips());
+            area += changedArea(scale, was.twips, was.twips) + changedArea(scale, now.twips(), now.twips());
         else if (!(was.twips == now.twips()))
-            area += changedArea(was.twips, now.twips());
+            area += changedArea(scale, was.twips, now.twips());
     }
     m_held.clear();
     if (!area.isEmpty())
@@ -99,34 +101,41 @@ void GaugeCanvas::shapeChanged(const TwipsRect& before, const TwipsRect& after)
         setShownPercentage(0);
 }
 
-QRect GaugeCanvas::outlineRect() const { return snappedPixels(m_shapes.front().twips()).toAlignedRect(); }
+QRect GaugeCanvas::outlineRect() const { return Scale(*this).snapped(m_shapes.front().twips()).toAlignedRect(); }
+
+// Read once for each paint or change: the screen's ratio and dpi cost a
+// lookup through the widget's screen at every call.
+GaugeCanvas::Scale::Scale(const QWidget& widget)
+    : m_ratio(widget.devicePixelRatioF())
+    , m_pixelsPerTwip(pixelsPerTwip(&widget))
+{
+}
 
 // Edges land on whole device pixels, so fills stay sharp at any scale.
-QRectF GaugeCanvas::snappedPixels(const TwipsRect& twips) const
+QRectF GaugeCanvas::Scale::snapped(const TwipsRect& twips) const
 {
-    const double ratio = devicePixelRatioF();
-    const auto snap = [ratio](double pixels) { return std::round(pixels * ratio) / ratio; };
-    const QRectF exact = toPixelsF(twips, pixelsPerTwip(this));
+    const auto snap = [this](double pixels) { return std::round(pixels * m_ratio) / m_ratio; };
+    const QRectF exact = toPixelsF(twips, m_pixelsPerTwip);
     return QRectF(QPointF(snap(exact.left()), snap(exact.top())), QPointF(snap(exact.right()), snap(exact.bottom())));
 }
 
 // A border a whole number of device pixels thick, at least one.
-double GaugeCanvas::borderWidth() const { return std::max(1.0, std::round(devicePixelRatioF())) / devicePixelRatioF(); }
+double GaugeCanvas::Scale::border() const { return std::max(1.0, std::round(m_ratio)) / m_ratio; }
 
 // Only the bands a moved edge swept over change: from its old to its new
 // place, widened by the border drawn inside it, across both rectangles. A
 // shape that appears, empties or changes colour repaints whole.
-QRegion GaugeCanvas::changedArea(const TwipsRect& before, const TwipsRect& after) const
+QRegion GaugeCanvas::changedArea(const Scale& scale, const TwipsRect& before, const TwipsRect& after)
 {
-    const QRectF old = snappedPixels(before);
-    const QRectF now = snappedPixels(after);
+    const QRectF old = scale.snapped(before);
+    const QRectF now = scale.snapped(after);
     const auto padded = [](const QRectF& area) { return area.toAlignedRect().adjusted(-1, -1, 1, 1); };
     if (old.isEmpty() || before == after)
         return now.isEmpty() ? QRegion() : padded(now);
     if (now.isEmpty())
         return padded(old);
     const QRectF span = old.united(now);
-    const double border = borderWidth();
+    const double border = scale.border();
     QRegion area;
     const auto sweptColumns = [&](double from, double to) {
         if (from != to)
@@ -147,7 +156,7 @@ QRegion GaugeCanvas::changedArea(const TwipsRect& before, const TwipsRect& after
 
 void GaugeCanvas::repaintArea(const TwipsRect& before, const TwipsRect& after)
 {
-    const QRegion area = changedArea(before, after);
+    const QRegion area = changedArea(Scale(*this), before, after);
     if (!area.isEmpty())
         update(area);
 }
@@ -161,34 +170,50 @@ void GaugeCanvas::repaintArea(const TwipsRect& before, const TwipsRect& after)
 // colours.
 void GaugeCanvas::paintEvent(QPaintEvent* event)
 {
+    const Scale scale(*this);
+    struct Drawn {
+        const Shape* shape;
+        QRectF area;
+        QRect touched;
+    };
+    QVarLengthArray<Drawn, 4> drawn; // the outline and its fill, on the stack
+    for (const Shape& shape : m_shapes) {
+        const QRectF area = scale.snapped(shape.twips());
+        if (shape.isVisible() && area.width() > 0 && area.height() > 0)
+            drawn.push_back({ &shape, area, area.toAlignedRect() });
+    }
+    const Ink ink { palette().color(QPalette::WindowText), scale.border() };
     QPainter painter(this);
     for (const QRect& part : event->region()) {
         painter.fillRect(part, m_backColor);
         const QRectF bounds = QRectF(part).adjusted(-2, -2, 2, 2);
-        for (const Shape& shape : m_shapes) {
-            if (!shape.isVisible())
-                continue;
-            const QRectF area = snappedPixels(shape.twips());
-            if (area.width() > 0 && area.height() > 0 && part.intersects(area.toAlignedRect()))
-                paintShape(painter, shape, area, bounds);
+        for (const Drawn& each : drawn) {
+            if (part.intersects(each.touched))
+                paintShape(painter, *each.shape, each.area, bounds, ink);
         }
     }
 }
 
-void GaugeCanvas::paintShape(QPainter& painter, const Shape& shape, const QRectF& area, const QRectF& bounds) const
+void GaugeCanvas::paintShape(
+    QPainter& painter, const Shape& shape, const QRectF& area, const QRectF& bounds, const Ink& ink) const
 {
     const auto fill = [&](const QRectF& part, const QColor& colour) {
         const QRectF shown = part.intersected(bounds);
         if (!shown.isEmpty())
             painter.fillRect(shown, colour);
     };
-    if (shape.backStyle() == Shape::BackStyle::Opaque)
-        fill(area, shape.BackColor());
-    // A one-pixel border inside the shape.
-    const double border = borderWidth();
-    const QColor colour = palette().color(QPalette::WindowText);
-    fill(QRectF(area.left(), area.top(), area.width(), border), colour);
-    fill(QRectF(area.left(), area.bottom() - border, area.width(), border), colour);
-    fill(QRectF(area.left(), area.top(), border, area.height()), colour);
-    fill(QRectF(area.right() - border, area.top(), border, area.height()), colour);
+    // A one-pixel border inside the shape. An opaque shape is its border's
+    // colour with its own inside: two fills where five would draw the same.
+    const double border = ink.border;
+    if (shape.backStyle() == Shape::BackStyle::Opaque) {
+        fill(area, ink.colour);
+        const QRectF inside = area.adjusted(border, border, -border, -border);
+        if (inside.width() > 0 && inside.height() > 0)
+            fill(inside, shape.BackColor());
+        return;
+    }
+    fill(QRectF(area.left(), area.top(), area.width(), border), ink.colour);
+    fill(QRectF(area.left(), area.bottom() - border, area.width(), border), ink.colour);
+    fill(QRectF(area.left(), area.top(), border, area.height()), ink.colour);
+    fill(QRectF(area.right() - border, area.top(), border, area.height()), ink.colour);
 }

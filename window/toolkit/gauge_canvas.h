@@ -55,10 +55,26 @@ protected:
 private:
     void shapeChanged(const TwipsRect& before, const TwipsRect& after);
     void repaintArea(const TwipsRect& before, const TwipsRect& after);
-    QRegion changedArea(const TwipsRect& before, const TwipsRect& after) const;
-    double borderWidth() const;
-    QRectF snappedPixels(const TwipsRect& twips) const;
-    void paintShape(class QPainter& painter, const Shape& shape, const QRectF& area, const QRectF& bounds) const;
+
+    // The widget's pixels as a paint or a change finds them.
+    class Scale {
+    public:
+        explicit Scale(const QWidget& widget);
+        QRectF snapped(const TwipsRect& twips) const;
+        double border() const;
+
+    private:
+        double m_ratio;
+        double m_pixelsPerTwip;
+    };
+    static QRegion changedArea(const Scale& scale, const TwipsRect& before, const TwipsRect& after);
+    // The outlines' colour and width.
+    struct Ink {
+        QColor colour;
+        double border;
+    };
+    void paintShape(
+        class QPainter& painter, const Shape& shape, const QRectF& area, const QRectF& bounds, const Ink& ink) const;
 
     void holdRepaints();
     void releaseRepaints();
