@@ -38,11 +38,7 @@ QGroupBox* frame(QWidget* window, const QRect& at, const QString& title)
     return box;
 }
 
-template <typename Control>
-void place(Control* control, const QRect& at)
-{
-    control->setGeometry(at);
-}
+void place(QWidget* control, const QRect& at) { control->setGeometry(at); }
 
 void fillWindow(QWidget& window)
 {
