@@ -23,10 +23,12 @@ case $script in
     ;;
   startup)
     out=$(bench/startup.sh "$build" 1)
-    for who in bench label empty; do
+    for who in bench same label empty; do
       expect "a $who line" "$out" "^$who +[0-9.]+ ms +[0-9.]+ MiB( +[0-9.]+){3}$"
     done
-    expect "the ratios" "$out" '^bench / label +[0-9.]+ +[0-9.]+ +[0-9.]+$'
+    for other in same label; do
+      expect "the ratios" "$out" "^bench / $other +[0-9.]+ +[0-9.]+ +[0-9.]+$"
+    done
     ;;
   feed_bench)
     out=$(bench/feed_bench.sh "$build" 1)
