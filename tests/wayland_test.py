@@ -136,7 +136,7 @@ def expected_fill(outline, value):
     """The green columns the rule gives for value: the fill is the outline's
     width times (value - lower) / (upper - lower), anchored at the outline's
     right end (MAX below MIN), its one-pixel border drawn over the outline's."""
-    left, right = outline
+    right = outline[1]
     width = OUTLINE[2] * (value - LOWER) / (UPPER - LOWER) / TWIPS_PER_PX * SCALE
     return right - SCALE, width - 2 * SCALE
 
