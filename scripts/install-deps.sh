@@ -50,6 +50,8 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file
   # the accessibility bridge, checked as a screen reader sees it
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # the window on Qt's native Wayland platform, under a headless compositor
+  weston qt6-wayland
 )
 
 windows_packages=(
