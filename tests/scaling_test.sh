@@ -7,6 +7,8 @@
 set -uo pipefail
 bench=$1
 status=0
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 
 # Setting, then the scale the window is expected at.
 rows=(
@@ -39,7 +41,7 @@ colours_of() { import -window "$1" png:- 2>/dev/null | convert png:- -format %k 
 
 for row in "${rows[@]}"; do
   read -r setting scale <<<"$row"
-  env "$setting" "$bench" >/dev/null 2>&1 &
+  env "$setting" "$bench" >/dev/null 2>"$errors" &
   pid=$!
   window=$(window_of $pid)
   if [ -z "$window" ]; then
@@ -67,8 +69,20 @@ for row in "${rows[@]}"; do
     echo "$setting: the window is not drawn ($colours colours)" >&2
     status=1
   fi
-  kill $pid
+  if ! kill $pid 2>/dev/null; then
+    echo "$setting: the bench ended by itself" >&2
+    status=1
+  fi
   wait $pid 2>/dev/null
+  if [ "$scale" = 1 ] && ! grep -q "^jalvo-bench : ${setting%%=*}=.* ignoré" "$errors"; then
+    echo "$setting: the bench did not say it set the setting aside" >&2
+    status=1
+  fi
+  if grep -q "runtime error\|Sanitizer" "$errors"; then
+    echo "$setting: a sanitizer report:" >&2
+    cat "$errors" >&2
+    status=1
+  fi
 done
 [ $status -eq 0 ] && echo "${#rows[@]} settings: the window keeps a usable size and is drawn"
 exit $status
