@@ -9,9 +9,9 @@
 
 class QVariant;
 
-// The step-period slider: a value within its range (20 to 1000, which the
-// period reads as 16 bits), visibility, and a Change event raised whenever
-// the value changes, also when code sets a different value (so it can nest
+// The step-period slider: a value that fits 16 bits (its range, 20 to 1000,
+// is the period in ms), visibility, and a Change event raised whenever the
+// value changes, also when code sets a different value (so it can nest
 // inside the code that sets it).
 class Slider : public TwipsControl<QSlider> {
 public:
