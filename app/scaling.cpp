@@ -47,13 +47,14 @@ Factors fontDpi(const QByteArray& value)
 struct Setting {
     const char* name;
     Factors (*factors)(const QByteArray&);
-    const char* expected;
+    double unit; // of the setting, in factors
+    const char* expected; // %1 to %2 in the setting's unit
 };
 
 constexpr Setting settings[] = {
-    { "QT_SCALE_FACTOR", scaleFactor, "il faut un facteur de 1 à 6" },
-    { "QT_SCREEN_SCALE_FACTORS", screenFactors, "il faut des facteurs de 1 à 6" },
-    { "QT_FONT_DPI", fontDpi, "il faut une résolution de 96 à 576 ppp" },
+    { "QT_SCALE_FACTOR", scaleFactor, 1, "il faut un facteur de %1 à %2" },
+    { "QT_SCREEN_SCALE_FACTORS", screenFactors, 1, "il faut des facteurs de %1 à %2" },
+    { "QT_FONT_DPI", fontDpi, designDpi, "il faut une résolution de %1 à %2 ppp" },
 };
 
 bool usable(double factor) { return factor >= leastFactor && factor <= greatestFactor; } // NaN is not
@@ -71,11 +72,11 @@ QString shown(const QByteArray& value)
     return value.size() > longest ? text + QStringLiteral("...") : text;
 }
 
-void setAside(const char* name, const QByteArray& value, const char* reason)
+void setAside(const char* name, const QByteArray& value, const QString& reason)
 {
     qunsetenv(name);
     const QString message = QStringLiteral("jalvo-bench : %1=%2 ignoré, %3 ; la fenêtre garde l'échelle de l'écran.\n")
-                                .arg(QLatin1String(name), shown(value), QString::fromUtf8(reason));
+                                .arg(QLatin1String(name), shown(value), reason);
     std::fputs(message.toLocal8Bit().constData(), stderr);
 }
 
@@ -90,12 +91,17 @@ void setAsideUnusableScaling()
         const QByteArray value = qgetenv(setting.name);
         const Factors factors = setting.factors(value);
         if (!factors || !std::all_of(factors->begin(), factors->end(), usable)) {
-            setAside(setting.name, value, setting.expected);
+            setAside(setting.name,
+                value,
+                QString::fromUtf8(setting.expected).arg(leastFactor * setting.unit).arg(greatestFactor * setting.unit));
             continue;
         }
         const double largest = factors->isEmpty() ? 1 : *std::max_element(factors->begin(), factors->end());
         if (!usable(kept * largest)) {
-            setAside(setting.name, value, "avec les réglages gardés, la fenêtre serait agrandie plus de 6 fois");
+            setAside(setting.name,
+                value,
+                QStringLiteral("avec les réglages gardés, la fenêtre serait agrandie plus de %1 fois")
+                    .arg(greatestFactor));
             continue;
         }
         kept *= largest;
