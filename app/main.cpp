@@ -1,20 +1,24 @@
 #include "bench_program.h"
 #include "command_line.h"
+#include "platform_failure.h"
 #include "qt_french.h"
-#include "scale_factor.h"
+#include "scaling.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
-    setAsideUnusableScaleFactor();
+    setAsideUnusableScaling();
     QApplication::setApplicationName(QStringLiteral("jalvo-bench"));
     QApplication::setApplicationVersion(QStringLiteral(JALVO_VERSION));
     answerCommandLine(argc, argv);
 
+    std::optional<PlatformFailureExit> withoutPlatform(std::in_place);
     QApplication app(argc, argv);
+    withoutPlatform.reset();
     QApplication::setDesktopFileName(QStringLiteral("fr.zorvane.JalvoBench"));
     useFrenchForQt(app);
 

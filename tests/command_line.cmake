@@ -1,5 +1,6 @@
 # The command line as an operator uses it: --help, --help-all and --version
-# print and end, without a display; any other argument leaves the window up.
+# print and end, without a display; any other argument leaves the window up,
+# Qt's own options among them.
 function(run expected_rc expected_output)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
     if(NOT rc STREQUAL expected_rc)
@@ -44,12 +45,16 @@ foreach(option --version -v)
     run(0 "^jalvo-bench ${VERSION}\n$" "${BENCH}" ${option})
 endforeach()
 run(0 "^jalvo-bench ${VERSION}\n$" "${BENCH}" -platform offscreen --version)
+# A Qt option takes one value, no more.
+run(0 "^jalvo-bench ${VERSION}\n$" "${BENCH}" -qwindowtitle -platform -v)
+run(0 "${help}" "${BENCH}" -style=Fusion -stylesheet /dev/null -reverse -h)
 
 # Unknown arguments, and Qt's own options as --help-all spells them: the
 # window opens and stays up (without a display, only because the platform
-# option was taken).
+# option was taken). A help or a version would be printed within a fraction
+# of the wait.
 function(stays_up style_refused)
-    execute_process(COMMAND "${BENCH}" ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 3)
+    execute_process(COMMAND "${BENCH}" ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 2)
     if(NOT rc MATCHES "timeout")
         message(FATAL_ERROR "${ARGN}: the bench ended (${rc}) instead of showing its window\n${err}")
     endif()
@@ -67,21 +72,86 @@ stays_up(FALSE --unknown -x file.txt -platform offscreen)
 stays_up(FALSE --platform offscreen --style Fusion)
 # Qt refuses a style it does not have: the option reached it.
 stays_up(TRUE --platform offscreen --style NoSuchStyle)
+# Without a display the program ends with a French line and exit code 1,
+# rather than Qt's abort and core dump, however Qt was to find one.
+# Qt's own warnings come first ("could not connect to display").
+set(no_display "(^|\n)jalvo-bench : aucun écran trouvé, Qt n'a pu ouvrir sa plateforme d'affichage [^\n]*\n$")
+function(ends_without_display)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+        ERROR_VARIABLE err TIMEOUT 10)
+    if(NOT rc STREQUAL "1" OR NOT out STREQUAL "" OR NOT err MATCHES "${no_display}")
+        message(FATAL_ERROR "${ARGN}: exit ${rc}, expected 1 and the French line\n${out}${err}")
+    endif()
+endfunction()
+ends_without_display(--unset=QT_QPA_PLATFORM --unset=XDG_SESSION_TYPE "${BENCH}")
+ends_without_display(--unset=QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "${BENCH}")
+ends_without_display(QT_QPA_PLATFORM=nosuch "${BENCH}")
+ends_without_display("${BENCH}" -platform nosuch)
+ends_without_display("${BENCH}" -platform xcb -display :9999)
 
-# A QT_SCALE_FACTOR Qt cannot use is set aside before Qt starts, and said on
-# stderr; a usable one is kept without a word.
-foreach(factor -1 0 -0.5 nan inf -inf abc "")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env "QT_SCALE_FACTOR=${factor}" "${BENCH}" --version
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
-    if(NOT rc EQUAL 0 OR NOT out STREQUAL "jalvo-bench ${VERSION}\n"
-       OR NOT err MATCHES "QT_SCALE_FACTOR=${factor} ignoré.*l'échelle de l'écran")
-        message(FATAL_ERROR "QT_SCALE_FACTOR='${factor}': exit ${rc}\n${out}${err}")
-    endif()
+# Qt's options with one dash, as any Qt program takes them (QApplication,
+# QGuiApplication and the X11 platform's): none is read as letters of the
+# help's ("-reverse" holds a v, "-stylesheet" an h), and each reaches Qt,
+# which then fails to start the platform that does not exist.
+foreach(option -reverse -widgetcount -testability -nograb -dograb -qdebug "-stylesheet /dev/null"
+        -stylesheet=/dev/null "-platformtheme x" "-visual TrueColor" "-display :0" "-name bench"
+        "-qwindowgeometry 300x200" "-qwindowtitle Titre" "-qwindowicon icone.png" "-geometry 300x200"
+        "-title Titre" "-icon icone.png" "-session x" "-plugin x" "-platformpluginpath /nonexistent"
+        -qmljsdebugger=port:0 "-qmljsdebugger port:0" "-style Fusion" -style=Fusion --reverse
+        "--stylesheet /dev/null")
+    separate_arguments(arguments UNIX_COMMAND "${option}")
+    ends_without_display("${BENCH}" ${arguments} -platform nosuch)
 endforeach()
-foreach(factor 1 1.5 2 " 2")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env "QT_SCALE_FACTOR=${factor}" "${BENCH}" --version
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
-    if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
-        message(FATAL_ERROR "QT_SCALE_FACTOR='${factor}': exit ${rc}\n${out}${err}")
-    endif()
+# Only the spellings the help lists answer: not the help's words with one
+# dash, its letters with two, nor its letters run together.
+foreach(option -help -help-all -version --h --v -hv -vh -hh)
+    ends_without_display("${BENCH}" ${option} -platform nosuch)
 endforeach()
+# The value of a Qt option is Qt's, even one that reads as the help's.
+ends_without_display("${BENCH}" -platform nosuch -qwindowtitle --help -display -v -stylesheet -h)
+# After "--" nothing is an option.
+ends_without_display("${BENCH}" -platform nosuch -- --help)
+# And the options keep working: the window stays up under them.
+stays_up(FALSE -reverse -stylesheet /dev/null -widgetcount -platform offscreen)
+# Qt takes the value that reads as an option, and refuses it as a style.
+stays_up(TRUE -platform offscreen -style -h)
+
+# A scale or dpi setting that leaves the window unusable (outside 1..6 times
+# its design size, by itself or with the settings kept) is set aside before
+# Qt starts, and said on stderr; a usable one is kept without a word. A ","
+# in a row is a ";" of QT_SCREEN_SCALE_FACTORS, which CMake would split at.
+function(scaling expected_aside)
+    set(command ${CMAKE_COMMAND} -E env)
+    foreach(setting ${ARGN})
+        string(REPLACE "," "\\;" setting "${setting}")
+        list(APPEND command "${setting}")
+    endforeach()
+    execute_process(COMMAND ${command} "${BENCH}" --version
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
+    set(said "")
+    foreach(variable ${expected_aside})
+        string(APPEND said "jalvo-bench : ${variable}=[^\n]* ignoré, [^\n]*la fenêtre garde l'échelle de l'écran\\.\n")
+    endforeach()
+    if(NOT rc EQUAL 0 OR NOT out STREQUAL "jalvo-bench ${VERSION}\n" OR NOT err MATCHES "^${said}$")
+        message(FATAL_ERROR "${ARGN}: exit ${rc}, expected ${expected_aside} set aside\n${out}${err}")
+    endif()
+endfunction()
+foreach(factor -1 0 -0.5 nan inf -inf abc "" 1000 0.001 1e-300 0.99 6.01 1e308)
+    scaling(QT_SCALE_FACTOR "QT_SCALE_FACTOR=${factor}")
+endforeach()
+foreach(factors inf 0.001 nan 0 7 "1,0.5" "HDMI-1=2,eDP-1=inf" "eDP-1=" "x" "2,abc")
+    scaling(QT_SCREEN_SCALE_FACTORS "QT_SCREEN_SCALE_FACTORS=${factors}")
+endforeach()
+foreach(dpi 1 100000 0 -96 95 577 96.5 abc "")
+    scaling(QT_FONT_DPI "QT_FONT_DPI=${dpi}")
+endforeach()
+foreach(setting QT_SCALE_FACTOR=1 QT_SCALE_FACTOR=1.5 QT_SCALE_FACTOR=2 "QT_SCALE_FACTOR= 2" QT_SCALE_FACTOR=6
+        QT_SCREEN_SCALE_FACTORS=2 "QT_SCREEN_SCALE_FACTORS=HDMI-1=1,eDP-1=2" "QT_SCREEN_SCALE_FACTORS=1,1.5,"
+        QT_SCREEN_SCALE_FACTORS= QT_FONT_DPI=96 QT_FONT_DPI=144 QT_FONT_DPI=576 QT_FONT_DPI=0x60)
+    scaling("" "${setting}")
+endforeach()
+# The settings multiply: the first ones kept, the one past 6 set aside.
+scaling("" QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=1.5 QT_FONT_DPI=192)
+scaling(QT_FONT_DPI QT_SCALE_FACTOR=3 QT_FONT_DPI=288)
+scaling(QT_SCREEN_SCALE_FACTORS QT_SCALE_FACTOR=4 "QT_SCREEN_SCALE_FACTORS=1,2" QT_FONT_DPI=144)
+scaling("QT_SCALE_FACTOR;QT_FONT_DPI" QT_SCALE_FACTOR=0 QT_SCREEN_SCALE_FACTORS=6 QT_FONT_DPI=192)

@@ -70,8 +70,8 @@ public:
     }
 };
 
-// The slider as Qt presents it, except that a slider the operator cannot use,
-// hidden or disabled, takes no value from assistive technology either.
+// The slider as Qt presents it, except that what assistive technology sets
+// goes through the slider's own check (see Slider::takeOutsideValue).
 class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit SliderAccessible(Slider* slider)
@@ -94,11 +94,7 @@ public:
     }
 
     QVariant currentValue() const override { return slider()->value(); }
-    void setCurrentValue(const QVariant& value) override
-    {
-        if (slider()->isEnabled() && slider()->isVisibleTo(slider()->window()))
-            slider()->setValue(value.toInt());
-    }
+    void setCurrentValue(const QVariant& value) override { slider()->takeOutsideValue(value); }
     QVariant maximumValue() const override { return slider()->maximum(); }
     QVariant minimumValue() const override { return slider()->minimum(); }
     QVariant minimumStepSize() const override { return slider()->singleStep(); }

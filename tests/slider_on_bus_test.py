@@ -1,0 +1,75 @@
+"""The step-period slider's value set over AT-SPI (Value.CurrentValue), as an
+assistive tool sets it: a number lands inside 20..1000, NaN changes nothing.
+
+Qt's adaptor turns whatever variant arrives into a double before the bench
+sees it (QVariant::toDouble): a text of digits arrives as its number, any
+other text or a truth value as 0 or 1, which the slider brings to 20.
+Run by slider_on_bus_test.sh, with BENCH_PID the bench's process."""
+import os
+import sys
+import time
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+from bench_on_bus import find, find_bench, wait_for
+
+INF = float("inf")
+NAN = float("nan")
+
+# (D-Bus type, value sent, period afterwards), each from the row before.
+ROWS = [
+    ("d", 300.0, 300),
+    ("d", NAN, 300),
+    ("d", INF, 1000),
+    ("d", -INF, 20),
+    ("d", 1e308, 1000),
+    ("d", 2147483648.0, 1000),
+    ("d", -2147483649.0, 20),
+    ("d", 1001.0, 1000),
+    ("d", 19.0, 20),
+    ("d", 300.4, 300),
+    ("i", 400, 400),
+    ("x", 2 ** 40, 1000),
+    ("s", "700", 700),  # Qt reads the text as its number
+    ("s", "abc", 20),  # ... and a text that is none as 0
+    ("d", 500.0, 500),
+    ("b", True, 20),  # ... and a truth value as 1
+]
+
+
+def accessibility_bus():
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), 0, -1).unpack()[0]
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+
+
+def name_of(bus, pid):
+    """The bench's unique name on the bus, found by its process."""
+    def call(method, args):
+        return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method, args,
+                             None, 0, -1).unpack()[0]
+    for name in call("ListNames", None):
+        if name.startswith(":") and call("GetConnectionUnixProcessID", GLib.Variant("(s)", (name,))) == pid:
+            return name
+    sys.exit("the bench has no name on the accessibility bus")
+
+
+def main():
+    bench = find_bench(time.monotonic() + 20)
+    slider = find(bench, "slider", "Pas en ms")
+    find(bench, "push button", "Départ Auto").queryAction().doAction(0)  # the slider shows
+    wait_for("the slider shown", lambda: slider.getState().contains(pyatspi.STATE_SHOWING), True)
+    bus = accessibility_bus()
+    name = name_of(bus, int(os.environ["BENCH_PID"]))
+    for kind, sent, period in ROWS:
+        bus.call_sync(name, slider.path, "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.atspi.Value", "CurrentValue", GLib.Variant(kind, sent))),
+                      None, 0, 5000)
+        wait_for(f"the period after {kind} {sent!r}", lambda: slider.queryValue().currentValue, float(period))
+    print(f"{len(ROWS)} values set over AT-SPI: as expected")
+
+
+main()
