@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
 #include <QValidator>
 
 #include <algorithm>
@@ -79,7 +80,29 @@ TextBox::TextBox(QWidget* container, const TwipsRect& twips, const QString& text
         countEdit(newText);
     });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& newText) { m_lastText = newText; });
+    showText(text);
+}
+
+// The line edit scrolls its text as it paints, from where its last paint left
+// it: a text scrolled further than the new one is long comes back to its end
+// at the next paint, and to its start only at the one after. A text that may
+// not fit is painted once at once, so the paint that follows shows its start.
+void TextBox::showText(const QString& text)
+{
     setText(text);
+    home(false);
+    if (isVisible() && mayOverflow(text))
+        repaint();
+}
+
+// Against the width the line edit leaves its text, within its frame and its
+// margins, less a character, so that a doubtful text counts as too long.
+bool TextBox::mayOverflow(const QString& text) const
+{
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QMargins margins = textMargins();
+    const int room = contentsRect().width() - 2 * frame - margins.left() - margins.right() - 4;
+    return fontMetrics().horizontalAdvance(text) + fontMetrics().averageCharWidth() >= room;
 }
 
 void TextBox::setRefused(bool refused)
