@@ -50,6 +50,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -58,6 +59,7 @@ private:
         int length;
     };
 
+    void tellCaret();
     bool mayOverflow(const QString& text) const;
     QString passedCharacters(const QString& typed) const;
     Range replacementWithinText(const QString& committed, const QInputMethodEvent& event) const;
