@@ -50,6 +50,8 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file
   # the accessibility bridge, checked as a screen reader sees it
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # the Orca screen reader, speaking through espeak-ng into no sound card
+  orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 windows_packages=(
