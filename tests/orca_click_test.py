@@ -33,7 +33,8 @@ sys.argv = ["/usr/bin/orca", "--debug-file", log] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'", re.S)
+# An utterance ends at the quote before its voice, not at an apostrophe.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?\{| voice=| ?\[|\s*$)", re.S | re.M)
 FOCUS = re.compile(r"ORCA: Changing locusOfFocus from .*? to \[(.*?) \| (.*?)\]\. Notify")
 
 
