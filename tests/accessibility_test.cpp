@@ -40,6 +40,7 @@ private slots:
     void modeButtonsTellWhatTheyBrought();
     void textBoxIsReadWhole();
     void leavingABoxSaysNothingOfItsSelection();
+    void clickIntoABoxTellsWhereTheCaretIs();
 
 private:
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -171,6 +172,40 @@ void AccessibilityTest::leavingABoxSaysNothingOfItsSelection()
         QVERIFY2(!row.box->hasSelectedText(), row.way);
         QVERIFY2(count(row.box, QAccessible::TextSelectionChanged) == 0, row.way);
         QVERIFY2(count(row.reached, QAccessible::Focus) > 0, row.way);
+    }
+}
+
+// A screen reader that sees the click takes the box under the pointer as its
+// focus by itself, and then reads the line at the caret the click placed,
+// also where the click leaves the caret as it was (before a text the program
+// wrote, or where an earlier click put it).
+void AccessibilityTest::clickIntoABoxTellsWhereTheCaretIs()
+{
+    click(form().Depart().at(1)); // Valeur takes the focus
+    const struct {
+        const char* where;
+        TextBox* box;
+        QString name;
+        QString value;
+        int x; // from the box's left
+    } rows[] = {
+        { "MIN, before its text", form().MinMax().at(0), "MIN", "300", 3 },
+        { "MAX, before its text", form().MinMax().at(1), "MAX", "100", 3 },
+        { "MIN, after its text", form().MinMax().at(0), "MIN", "300", -3 },
+        { "MIN, after its text again", form().MinMax().at(0), "MIN", "300", -3 },
+        { "Valeur, before its text", &form().Valeur(), "Valeur", "0", 3 },
+    };
+    for (const auto& row : rows) {
+        form().MinMaxGO().setFocus(Qt::TabFocusReason);
+        recorded.clear();
+        const QPoint point(row.x > 0 ? row.x : row.box->width() + row.x, row.box->height() / 2);
+        QTest::mouseClick(row.box, Qt::LeftButton, {}, point);
+        QVERIFY2(row.box->hasFocus(), row.where);
+        QTRY_VERIFY2(count(row.box, QAccessible::TextCaretMoved) > 0, row.where);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(row.box);
+        QCOMPARE(box->text(QAccessible::Name), row.name);
+        QCOMPARE(box->text(QAccessible::Value), row.value);
+        QCOMPARE(box->textInterface()->cursorPosition(), row.x > 0 ? 0 : int(row.value.size()));
     }
 }
 

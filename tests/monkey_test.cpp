@@ -317,13 +317,14 @@ void MonkeyTest::pasteText()
     const QString text = randomText();
     log("paste " + text.left(40) + " into " + box->toolTip());
     const QString before = box->text();
+    const int caret = box->cursorPosition(); // the start, after the program wrote the box
     const bool fits = before.size() + text.size() <= TextBox::maxTextLength;
     box->insert(text);
     if (!fits)
         model.refused[boxIndex(box)] = true; // refused whole
     else if (box->text() != before)
         model.refused[boxIndex(box)] = false;
-    if (box->text() != (fits ? before + text : before))
+    if (box->text() != (fits ? before.left(caret) + text + before.mid(caret) : before))
         throw std::runtime_error("a paste was not taken whole or refused whole");
 }
 

@@ -24,7 +24,7 @@ void Form1::showManualMode(std::int32_t value)
     m_valeur->setEnabled(true);
 }
 
-void Form1::showValue(std::int32_t value) { m_valeur->setText(decimalText(value)); }
+void Form1::showValue(std::int32_t value) { m_valeur->showText(decimalText(value)); }
 
 QString Form1::typedValue() const { return m_valeur->text(); }
 

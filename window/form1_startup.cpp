@@ -37,8 +37,8 @@ bool Form1::ValueBarreCoefCalcul() { return gauge::ValueBarreCoefCalcul(m_scale,
 void Form1::Form_Activate()
 {
     VisuDuPas(500);
-    MinMax().at(0)->setText(decimalText(m_scale.ValeurMin));
-    MinMax().at(1)->setText(decimalText(m_scale.ValeurMax));
+    MinMax().at(0)->showText(decimalText(m_scale.ValeurMin));
+    MinMax().at(1)->showText(decimalText(m_scale.ValeurMax));
 }
 
 // Setting the slider raises its Change event when the value differs; the

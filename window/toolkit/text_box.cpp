@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
 #include <QValidator>
 
 #include <algorithm>
@@ -79,7 +80,30 @@ TextBox::TextBox(QWidget* container, const TwipsRect& twips, const QString& text
         countEdit(newText);
     });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& newText) { m_lastText = newText; });
+    showText(text);
+}
+
+// The line edit scrolls its text as it paints, from where its last paint left
+// it: a text scrolled further than the new one is long comes back to its end
+// at the next paint, and to its start only at the one after. A text that may
+// not fit is painted once at once, so the paint that follows shows its start.
+void TextBox::showText(const QString& text)
+{
     setText(text);
+    home(false);
+    if (isVisible() && mayOverflow(text))
+        repaint();
+}
+
+// Against the width the line edit leaves its text, within its frame, its text
+// margins and the two pixels it keeps on each side, less a character, so that
+// a doubtful text counts as too long.
+bool TextBox::mayOverflow(const QString& text) const
+{
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QMargins margins = textMargins();
+    const int room = contentsRect().width() - 2 * frame - margins.left() - margins.right() - 4;
+    return fontMetrics().horizontalAdvance(text) + fontMetrics().averageCharWidth() >= room;
 }
 
 void TextBox::setRefused(bool refused)
@@ -208,11 +232,37 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
+// A click that gives the box the focus places the caret where it points, but
+// the line edit tells assistive technology of the caret only when it moves:
+// a click after the text, where the caret already stood, told nothing. Orca
+// takes the box it sees under the pointer as its focus from the click itself,
+// silently, then reads the line at a caret a click placed: without the caret
+// it said nothing at all. Told once the click has placed the caret.
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason)
+        QMetaObject::invokeMethod(this, &TextBox::tellCaret, Qt::QueuedConnection);
+}
+
+void TextBox::tellCaret()
+{
+    if (!hasFocus())
+        return;
+    QAccessibleTextCursorEvent caret(this, cursorPosition());
+    QAccessible::updateAccessibility(&caret);
+}
+
 // The line edit drops the selection of a box that the focus leaves for another
-// control, and tells assistive technology so while the box still holds the
-// focus: Orca then says "Text unselected" before it reads the next control.
-// The selection goes as before, untold; a screen reader reads a box's
-// selection afresh when the box next takes the focus.
+// control, and tells assistive technology so: Orca then says "Text unselected"
+// before it reads the next control. The selection goes as before, untold; a
+// screen reader reads a box's selection afresh when the box next takes the
+// focus. The box's accessible interface cannot hold the event back: the line
+// edit raises it itself, from its private selection slot, and Qt hands it
+// straight to the AT-SPI bridge, which asks the interface for its path alone;
+// the interface is read only when the screen reader asks back, after the
+// selection has gone. Qt's one hook between the two is the update handler: it
+// is held for this one deselect, which raises that one event, then given back.
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {

@@ -28,6 +28,12 @@ public:
 
     void onKeyPress(KeyPressHandler handler) { m_keyPress = std::move(handler); }
 
+    // Writes the text as the program does, shown from its start as a Windows
+    // edit control shows it: the caret goes before the first character, so a
+    // text longer than the box keeps its sign and leading digits in view.
+    // (setText leaves the caret after the last one, where typing puts it.)
+    void showText(const QString& text);
+
     // Marks the text red, to show that what it holds was refused, until the
     // operator edits it or the mark is taken off.
     void setRefused(bool refused);
@@ -44,6 +50,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -52,6 +59,8 @@ private:
         int length;
     };
 
+    void tellCaret();
+    bool mayOverflow(const QString& text) const;
     QString passedCharacters(const QString& typed) const;
     Range replacementWithinText(const QString& committed, const QInputMethodEvent& event) const;
     void commit(const QString& characters, Range replaced, const QList<QInputMethodEvent::Attribute>& selections);

@@ -1,0 +1,182 @@
+"""What the Orca screen reader says when the operator clicks into each entry
+box with the mouse: the box it takes as its focus and the value it reads.
+Orca takes the box under the pointer as its focus from the click itself,
+without a word, and then reads the line at the caret the click placed.
+Orca, speech-dispatcher (into ALSA's null device) and the bench run headless,
+inside the X session and the accessibility bus of x_session.sh.
+   orca_click_test.py BENCH"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+from bench_on_bus import find, find_bench
+
+# Runs the installed Orca unchanged, its debug file line-buffered so that each
+# utterance is on disk as Orca logs it. Started as a Python program, it is no
+# process named "orca", which Orca would take for another one of this user's.
+ORCA = """
+import builtins, runpy, sys
+log = sys.argv[1]
+opened = builtins.open
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        kwargs["buffering"] = 1
+    return opened(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["/usr/bin/orca", "--debug-file", log] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+# An utterance ends at the quote before its voice, not at an apostrophe.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?\{| voice=| ?\[|\s*$)", re.S | re.M)
+FOCUS = re.compile(r"ORCA: Changing locusOfFocus from .*? to \[(.*?) \| (.*?)\]\. Notify")
+
+
+class Orca:
+    def __init__(self, work):
+        self.work = work
+        self.log = os.path.join(work, "orca.log")
+        self.processes = []
+        self.focus = None
+        self.read = 0
+
+    def start(self, *command, **kwargs):
+        self.processes.append(subprocess.Popen(command, stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL, **kwargs))
+        return self.processes[-1]
+
+    def text(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                return log.read()
+        except FileNotFoundError:
+            return ""
+
+    def wait_for(self, what, pattern, seconds=20):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if re.search(pattern, self.text()):
+                return
+            time.sleep(0.1)
+        sys.exit(f"Orca never logged {what}")
+
+    def settle(self):
+        """Waits until Orca has been quiet for 1.2 s (at most 8 s), then
+        returns what it said since the last call, and follows its focus."""
+        deadline = time.monotonic() + 8
+        size, quiet = len(self.text()), time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - quiet < 1.2:
+            time.sleep(0.1)
+            if len(self.text()) != size:
+                size, quiet = len(self.text()), time.monotonic()
+        chunk = self.text()[self.read:]
+        self.read += len(chunk)
+        for role, name in FOCUS.findall(chunk):
+            self.focus = (role, name)
+        return [s.replace("\n", " ").strip() for s in SPEECH.findall(chunk)]
+
+    def stop(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=8)
+            except subprocess.TimeoutExpired:
+                process.kill()  # speech-dispatcher can hang on its audio
+                process.wait()
+
+
+def speech_dispatcher(orca, work, env):
+    conf = os.path.join(work, "speechd")
+    shutil.copytree("/etc/speech-dispatcher", conf)
+    with open(os.path.join(conf, "speechd.conf"), "a") as settings:
+        settings.write('\nAudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
+                       'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                       "DefaultModule espeak-ng\n")
+    socket = os.path.join(work, "speechd.sock")
+    orca.start("speech-dispatcher", "-s", "-t", "0", "-C", conf, "-L", work, "-S", socket, env=env)
+    for _ in range(100):
+        if os.path.exists(socket):
+            break
+        time.sleep(0.05)
+    env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+
+
+def click_at(x, y):
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
+
+
+def main():
+    bench = sys.argv[1]
+    work = tempfile.mkdtemp(prefix="orca-click.")
+    env = dict(os.environ, HOME=work, XDG_RUNTIME_DIR=work, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    os.chmod(work, 0o700)
+    orca = Orca(work)
+    failures = []
+    try:
+        speech_dispatcher(orca, work, env)
+        orca.start(sys.executable, "-c", ORCA, orca.log, "-u", os.path.join(work, "prefs"), env=env)
+        orca.wait_for("that it started", r"SPEECH OUTPUT: 'Screen reader on\.'")
+        orca.settle()
+        orca.start(bench, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        orca.wait_for("the bench's focus", r"locusOfFocus .* to \[push button \| Départ Auto\]")
+        orca.settle()
+        app = find_bench(time.monotonic() + 20)
+
+        def click(name, where):
+            extents = find(app, "text", name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            x = extents.x + 3 if where == "before" else extents.x + extents.width - 4
+            click_at(x, extents.y + extents.height // 2)
+
+        def key(name):
+            subprocess.run(["xdotool", "key", name], check=True)
+
+        # Each step: what it does, then the box Orca must hold as its focus
+        # and the value it must say (None: only silence about a lost
+        # selection is asked for), and whether Orca may speak of the
+        # selection a box lost before.
+        steps = [
+            ("click after MIN's text", lambda: click("MIN", "after"), ("MIN", "300"), False),
+            ("click before MAX's text, on its caret", lambda: click("MAX", "before"), ("MAX", "100"), False),
+            ("Tab to GO", lambda: key("Tab"), None, False),
+            ("click after MIN's text again", lambda: click("MIN", "after"), ("MIN", "300"), False),
+            ("Tab to MAX, which selects its text", lambda: key("Tab"), None, False),
+            # Known: on a caret in the box clicked, Orca 43 looks again at the
+            # selection it saw in the box of the caret before (MAX's, which
+            # went untold) and says "Text unselected." before the value.
+            ("click MIN, leaving MAX's selection", lambda: click("MIN", "after"), ("MIN", "300"), True),
+            ("click Manuel", lambda: click_at(*button_centre(app, "Manuel")), None, False),
+            ("click before Valeur's text", lambda: click("Valeur", "before"), ("Valeur", "0"), False),
+        ]
+        for what, act, heard, stale_selection in steps:
+            act()
+            said = orca.settle()
+            print(f"{what} @ {orca.focus}: {' // '.join(said) or '(silence)'}")
+            if not stale_selection and any("unselected" in s for s in said):
+                failures.append(f"{what}: Orca spoke of a lost selection: {said}")
+            if heard is None:
+                continue
+            name, value = heard
+            if orca.focus != ("text", name):
+                failures.append(f"{what}: Orca's focus is {orca.focus}, not the text box {name}")
+            if value not in [s.rstrip(".") for s in said]:
+                failures.append(f"{what}: Orca did not say the value {value}: {said}")
+    finally:
+        orca.stop()
+        shutil.rmtree(work, ignore_errors=True)
+    for failure in failures:
+        print("FAIL:", failure, file=sys.stderr)
+    sys.exit(1 if failures else 0)
+
+
+def button_centre(app, name):
+    extents = find(app, "push button", name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+
+main()
