@@ -32,6 +32,9 @@ protected slots:
 
 protected:
     Form1& form() { return bench->form(); }
+    // Ticks come from here, as Timer1 delivers them: the timer's own signal
+    // is its business.
+    ValueFeed& feed() { return bench->feed(); }
 
     std::unique_ptr<BenchProgram> bench;
 };
