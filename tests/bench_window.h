@@ -32,8 +32,7 @@ protected slots:
 
 protected:
     Form1& form() { return bench->form(); }
-    // Ticks come from here, as Timer1 delivers them: the timer's own signal
-    // is its business.
+    // A tick is the feed's Timer event, called as Timer1 calls it.
     ValueFeed& feed() { return bench->feed(); }
 
     std::unique_ptr<BenchProgram> bench;
