@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 struct Drawn {
@@ -41,6 +43,7 @@ private slots:
     void tickRepaintsOnlyTheBandTheFillMoved_data();
     void tickRepaintsOnlyTheBandTheFillMoved();
     void gaugeAnnouncesTheValueDrawn();
+    void heldRepaintsStillShowAColourOrVisibilityChange();
 
 private:
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -641,6 +644,55 @@ void FeedTest::gaugeAnnouncesTheValueDrawn()
     QCOMPARE(form().Barre(1).twipsWidth(), 0.0f);
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("51%"));
     QCOMPARE(value->currentValue().toInt(), 0);
+}
+
+// A value moves the fill with repaints held; a change of colour or
+// visibility made meanwhile must still reach the screen: by the time the
+// hold has ended and the window has painted, the whole fill was repainted.
+void FeedTest::heldRepaintsStillShowAColourOrVisibilityChange()
+{
+    sendTyped("150");
+    Shape& fill = form().Barre(1);
+    struct PaintSpy : QObject {
+        QRegion painted; // in the window's coordinates
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                auto* widget = static_cast<QWidget*>(watched);
+                painted
+                    += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
+            }
+            return false;
+        }
+    } spy;
+    form().gauge().installEventFilter(&spy);
+    const auto fillArea = [&] { return toPixels(fill.twips(), pixelsPerTwip(&form())); };
+    const auto repaintedWhole = [&](const QRect& area, const std::function<void()>& change) {
+        QCoreApplication::processEvents();
+        spy.painted = {};
+        {
+            const GaugeCanvas::HeldRepaints held(form().gauge());
+            change();
+        }
+        QCoreApplication::processEvents();
+        // The percentage label, opaque over the gauge, hides its part.
+        return (QRegion(area) - form().BarrePourCent().geometry() - spy.painted).isEmpty();
+    };
+
+    const QRect drawn = fillArea();
+    QVERIFY(repaintedWhole(drawn, [&] { fill.setBackColor(Qt::red); }));
+    QVERIFY(repaintedWhole(drawn, [&] { fill.setVisible(false); }));
+    QVERIFY(repaintedWhole(drawn, [&] { fill.setVisible(true); }));
+    // With a move in the same hold, one value on (151): the whole fill
+    // where it ends, not only the band its left edge swept.
+    const TwipsRect next { 13630.575f, 240, 4624.425f, 495 };
+    QVERIFY(repaintedWhole(toPixels(next, pixelsPerTwip(&form())), [&] {
+        fill.setTwipsWidth(next.width);
+        fill.setTwipsLeft(next.left);
+        fill.setBackColor(Qt::blue);
+    }));
+    QCOMPARE(fill.BackColor(), QColor(Qt::blue));
+    QVERIFY(fill.isVisible());
 }
 
 QTEST_MAIN(FeedTest)
