@@ -87,10 +87,6 @@ inline float nearestSingle(Wide num, Wide den)
     return best.value;
 }
 
-// Reading a typed text as an integer, by the rule: blanks, tabs and line
-// feeds left out, the numeric prefix taken as a double, that double rounded
-// to the nearest integer with ties to even. "&H" and "&O" give the
-// non-negative number their digits spell. nullopt: outside lowest..highest.
 namespace reading {
 
 inline bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -163,6 +159,10 @@ inline bool becomesTheHalf(std::int64_t whole, const std::string& fraction)
 
 } // namespace reading
 
+// Reading a typed text as an integer, by the rule: blanks, tabs and line
+// feeds left out, the numeric prefix taken as a double, that double rounded
+// to the nearest integer with ties to even. "&H" and "&O" give the
+// non-negative number their digits spell. nullopt: outside lowest..highest.
 inline std::optional<std::int32_t> readInteger(const QString& text, std::int32_t lowest, std::int32_t highest)
 {
     using namespace reading;

@@ -119,8 +119,9 @@ void FeedTest::manualSendDrawsTheWorkedValues_data()
                                                << "-"
                                                << "0"
                                                << "0%" << 0.0f << 120.0f << "";
-    // Decimal rendering, in the box and in the message: no "-0", no leading
-    // blank or zero, the sign and every digit at both ends of each width.
+    // The number as read, rendered in the box and in the message: no "-0",
+    // no leading blank or zero, the sign and every digit at both ends of
+    // each width.
     const struct {
         const char* name;
         const char* min;
@@ -137,6 +138,10 @@ void FeedTest::manualSendDrawsTheWorkedValues_data()
         { "32-bit high end", "300", "100", "2147483647", "2147483647", "Supérieur à 300" },
         { "16-bit high bound", "-32768", "32767", "32768", "32768", "Supérieur à 32767" },
         { "16-bit low bound", "-32768", "32767", "-32769", "-32769", "Inférieur à -32768" },
+        // Read as a double first, which a text a few units in its last place
+        // off a half becomes.
+        { "just under 1.5", "300", "100", "1.4999999999999999999", "2", "Inférieur à 100" },
+        { "just over 2.5", "300", "100", "2.50000000000000044", "3", "Inférieur à 100" },
     };
     for (const auto& r : rendered)
         QTest::addRow("rendered: %s", r.name)
