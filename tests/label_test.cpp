@@ -3,6 +3,7 @@
 // captions must not hand back a size that belongs to another.
 #include "toolkit/label.h"
 
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -41,6 +42,8 @@ private:
     static QSizeF size(const Label& label) { return { label.twipsWidth(), label.twipsHeight() }; }
 
     std::unique_ptr<QWidget> window;
+    // A widget does not own the style it is given; this outlives every label.
+    const std::unique_ptr<QStyle> windowsStyle { QStyleFactory::create(QStringLiteral("Windows")) };
 };
 
 void LabelTest::init()
@@ -65,9 +68,8 @@ void LabelTest::captionIsMeasuredAgainAfterAChange_data()
     });
     QTest::newRow("not bold") << none << Change([](Label& l) { l.setBold(false); });
     QTest::newRow("font from a style sheet") << none << Change([](Label& l) { l.setStyleSheet("font-size: 30px"); });
-    QTest::newRow("another style") << Change([](Label& l) {
-        l.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    }) << Change([](Label& l) { l.setStyle(QStyleFactory::create(QStringLiteral("Windows"))); });
+    QTest::newRow("another style") << Change([](Label& l) { l.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); })
+                                   << Change([this](Label& l) { l.setStyle(windowsStyle.get()); });
     QTest::newRow("margin") << none << Change([](Label& l) { l.setMargin(7); });
     QTest::newRow("alignment") << none << Change([](Label& l) {
         l.setIndent(11); // an indent that only a left or right alignment applies
