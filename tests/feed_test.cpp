@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -244,18 +245,20 @@ void FeedTest::sweepRunsFromNinetyAndHaltsAboveTheRange()
         { 300, "100%", 18135, 120 },
     };
     const auto* row = std::begin(worked);
-    float lastWidth = -90.675f;
+    // Half the distance to the next single up: how far a single may lie from
+    // the number it is the nearest single to.
+    const auto halfStep = [](float x) { return (double(std::nextafter(x, INFINITY)) - x) / 2; };
     for (int value = 100; value <= 300; ++value) {
         feed().Timer1_Timer();
         const Drawn d = shown();
         QCOMPARE(d.box, QString::number(value));
         QVERIFY(!d.error);
-        // Between the rows: one caption step every two values, one coefficient
-        // of width per value, the right edge kept at the outline's.
+        // Between the rows: one caption step every two values, the width the
+        // single nearest (v - 100) x 90.675, the left edge the single nearest
+        // 18255 less that width, so the right edge stays at the outline's.
         QCOMPARE(d.caption, QString::number((value - 99) / 2) + "%");
-        QVERIFY2(qAbs(d.width - lastWidth - 90.675) < 0.002, qPrintable(QString::number(d.width)));
-        QVERIFY(qAbs(double(d.left) + d.width - 18255.0) < 0.001); // up to the left edge's single rounding
-        lastWidth = d.width;
+        QVERIFY2(qAbs(d.width - (value - 100) * 90.675) <= halfStep(d.width), qPrintable(QString::number(d.width)));
+        QVERIFY2(qAbs(double(d.left) + d.width - 18255.0) <= halfStep(d.left), qPrintable(QString::number(d.left)));
         if (row != std::end(worked) && row->value == value) {
             QCOMPARE(d.caption, QString::fromLatin1(row->caption));
             QCOMPARE(d.width, row->width);
