@@ -75,7 +75,7 @@ void AccessibilityTest::messageIsPresentedOncePerAppearance()
     form().setValeurBalayage(301);
     recorded.clear();
     for (int tick = 0; tick < 10; ++tick) {
-        form().Timer1().timeout({});
+        feed().Timer1_Timer();
         QCoreApplication::processEvents();
     }
     QCOMPARE(count(message, QAccessible::ObjectShow), 0); // still "Supérieur à 300" from before
@@ -83,7 +83,7 @@ void AccessibilityTest::messageIsPresentedOncePerAppearance()
     click(form().Depart().at(0));
     form().setValeurBalayage(301);
     for (int tick = 0; tick < 10; ++tick) {
-        form().Timer1().timeout({});
+        feed().Timer1_Timer();
         QCoreApplication::processEvents();
     }
     QCOMPARE(count(message, QAccessible::ObjectShow), 1);

@@ -32,6 +32,8 @@ protected slots:
 
 protected:
     Form1& form() { return bench->form(); }
+    // A tick is the feed's Timer event, called as Timer1 calls it.
+    ValueFeed& feed() { return bench->feed(); }
 
     std::unique_ptr<BenchProgram> bench;
 };

@@ -4,6 +4,9 @@
 #include <QPaintEvent>
 #include <QSignalSpy>
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 struct Drawn {
@@ -41,6 +44,7 @@ private slots:
     void tickRepaintsOnlyTheBandTheFillMoved_data();
     void tickRepaintsOnlyTheBandTheFillMoved();
     void gaugeAnnouncesTheValueDrawn();
+    void heldRepaintsStillShowAColourOrVisibilityChange();
 
 private:
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -116,6 +120,33 @@ void FeedTest::manualSendDrawsTheWorkedValues_data()
                                                << "-"
                                                << "0"
                                                << "0%" << 0.0f << 120.0f << "";
+    // The number as read, rendered in the box and in the message: no "-0",
+    // no leading blank or zero, the sign and every digit at both ends of
+    // each width.
+    const struct {
+        const char* name;
+        const char* min;
+        const char* max;
+        const char* typed;
+        const char* box;
+        const char* message;
+    } rendered[] = {
+        { "minus zero", "300", "100", "-0", "0", "Inférieur à 100" },
+        { "blanks inside", "300", "100", " 4 2", "42", "Inférieur à 100" },
+        { "plus sign", "300", "100", "+40", "40", "Inférieur à 100" },
+        { "negative", "300", "100", "-40", "-40", "Inférieur à 100" },
+        { "32-bit low end", "300", "100", "-2147483648", "-2147483648", "Inférieur à 100" },
+        { "32-bit high end", "300", "100", "2147483647", "2147483647", "Supérieur à 300" },
+        { "16-bit high bound", "-32768", "32767", "32768", "32768", "Supérieur à 32767" },
+        { "16-bit low bound", "-32768", "32767", "-32769", "-32769", "Inférieur à -32768" },
+        // Read as a double first, which a text a few units in its last place
+        // off a half becomes.
+        { "just under 1.5", "300", "100", "1.4999999999999999999", "2", "Inférieur à 100" },
+        { "just over 2.5", "300", "100", "2.50000000000000044", "3", "Inférieur à 100" },
+    };
+    for (const auto& r : rendered)
+        QTest::addRow("rendered: %s", r.name)
+            << r.min << r.max << r.typed << r.box << "0%" << 0.0f << 120.0f << QString::fromUtf8(r.message);
     QTest::newRow("0..30001, 150") << "0"
                                    << "30001"
                                    << "150"
@@ -184,7 +215,7 @@ void FeedTest::sweepRunsFromNinetyAndHaltsAboveTheRange()
     QVERIFY(form().Slider1().isVisible() && form().PasEnMs().isVisible());
 
     for (int value = 90; value <= 99; ++value) {
-        form().Timer1().timeout({});
+        feed().Timer1_Timer();
         const Drawn d = shown();
         QCOMPARE(d.box, QString::number(value));
         QVERIFY(d.error);
@@ -192,18 +223,52 @@ void FeedTest::sweepRunsFromNinetyAndHaltsAboveTheRange()
         QCOMPARE(d.width, 0.0f);
         QCOMPARE(form().ValeurBalayage(), value + 1);
     }
+    // Worked out by hand: p = (v - 100) / 2, rounded half away from zero in
+    // the caption; the width, (v - 100) x 90.675 to the nearest single; the
+    // left edge, 18255 less that width to the nearest single.
+    const struct {
+        int value;
+        const char* caption;
+        float width;
+        float left;
+    } worked[] = {
+        { 100, "0%", 0, 18255 },
+        { 101, "1%", 90.675f, 18164.324f },
+        { 102, "1%", 181.35f, 18073.65f },
+        { 105, "3%", 453.375f, 17801.625f },
+        { 150, "25%", 4533.75f, 13721.25f },
+        { 199, "50%", 8976.825f, 9278.175f },
+        { 200, "50%", 9067.5f, 9187.5f },
+        { 201, "51%", 9158.175f, 9096.825f },
+        { 250, "75%", 13601.25f, 4653.75f },
+        { 299, "100%", 18044.325f, 210.67578f },
+        { 300, "100%", 18135, 120 },
+    };
+    const auto* row = std::begin(worked);
+    // Half the distance to the next single up: how far a single may lie from
+    // the number it is the nearest single to.
+    const auto halfStep = [](float x) { return (double(std::nextafter(x, INFINITY)) - x) / 2; };
     for (int value = 100; value <= 300; ++value) {
-        form().Timer1().timeout({});
+        feed().Timer1_Timer();
         const Drawn d = shown();
         QCOMPARE(d.box, QString::number(value));
         QVERIFY(!d.error);
-        QCOMPARE(d.caption,
-            QString::fromStdString(gauge::Currency::fromDouble((value - 100) * 100 / 200.0).formatWhole()) + "%");
-        QCOMPARE(d.width, (gauge::Currency::fromInteger(value - 100) * gauge::Currency::fromCount(906750)).toSingle());
-        QVERIFY(qAbs(double(d.left) + d.width - 18255.0) < 0.002); // up to the single rounding
+        // Between the rows: one caption step every two values, the width the
+        // single nearest (v - 100) x 90.675, the left edge the single nearest
+        // 18255 less that width, so the right edge stays at the outline's.
+        QCOMPARE(d.caption, QString::number((value - 99) / 2) + "%");
+        QVERIFY2(qAbs(d.width - (value - 100) * 90.675) <= halfStep(d.width), qPrintable(QString::number(d.width)));
+        QVERIFY2(qAbs(double(d.left) + d.width - 18255.0) <= halfStep(d.left), qPrintable(QString::number(d.left)));
+        if (row != std::end(worked) && row->value == value) {
+            QCOMPARE(d.caption, QString::fromLatin1(row->caption));
+            QCOMPARE(d.width, row->width);
+            QCOMPARE(d.left, row->left);
+            ++row;
+        }
     }
+    QVERIFY(row == std::end(worked));
     for (int tick = 0; tick < 3; ++tick) {
-        form().Timer1().timeout({});
+        feed().Timer1_Timer();
         const Drawn d = shown();
         QCOMPARE(d.box, QStringLiteral("301"));
         QCOMPARE(d.message, QStringLiteral("Supérieur à 300"));
@@ -247,7 +312,7 @@ void FeedTest::sweepStartsWhereTheBoundsPutNinety()
     applyBounds(min, max);
     click(form().Depart().at(0));
     for (int i = 0; i < ticks; ++i)
-        form().Timer1().timeout({});
+        feed().Timer1_Timer();
     QFETCH(int, sweepValue);
     QFETCH(QString, caption);
     QFETCH(QString, message);
@@ -277,7 +342,7 @@ void FeedTest::switchingToManualShowsTheSweepValue()
     QFETCH(int, ticks);
     click(form().Depart().at(0));
     for (int i = 0; i < ticks; ++i)
-        form().Timer1().timeout({});
+        feed().Timer1_Timer();
     click(form().Depart().at(1));
     QFETCH(QString, box);
     QCOMPARE(form().Valeur().text(), box);
@@ -313,15 +378,15 @@ void FeedTest::newBoundsApplyFromTheNextTick()
 {
     click(form().Depart().at(0));
     for (int i = 0; i < 20; ++i)
-        form().Timer1().timeout({}); // 90..109
+        feed().Timer1_Timer(); // 90..109
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("5%"));
     applyBounds("110", "210");
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("5%")); // nothing redrawn by GO
-    form().Timer1().timeout({}); // 110
+    feed().Timer1_Timer(); // 110
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("0%"));
     QCOMPARE(form().Barre(1).twipsLeft(), 120.0f); // normal now: anchored left
     QCOMPARE(form().Barre(1).twipsWidth(), 0.0f);
-    form().Timer1().timeout({}); // 111
+    feed().Timer1_Timer(); // 111
     QCOMPARE(form().Barre(1).twipsWidth(), 181.35f);
 }
 
@@ -355,7 +420,7 @@ void FeedTest::startingAgainDuringASweepKeepsTheCountdown()
 {
     click(form().Depart().at(0));
     for (int i = 0; i < 20; ++i)
-        form().Timer1().timeout({}); // 90..109, drawn from 100
+        feed().Timer1_Timer(); // 90..109, drawn from 100
     QTest::qWait(30);
     const int before = form().Timer1().remainingTime();
     click(form().Depart().at(0));
@@ -435,7 +500,7 @@ void FeedTest::gaugeLimitsShowAMessageAndDrawNothing()
     if (min == "90") {
         click(form().Depart().at(0));
         for (int i = 0; i < 3; ++i)
-            form().Timer1().timeout({});
+            feed().Timer1_Timer();
         QCOMPARE(form().ValeurBalayage(), 90);
         QCOMPARE(form().VisuErreur().text(), message);
     }
@@ -463,7 +528,7 @@ void FeedTest::tickRepaintsOnlyTheGauge()
 {
     click(form().Depart().at(0));
     for (int i = 0; i < 20; ++i)
-        form().Timer1().timeout({});
+        feed().Timer1_Timer();
 
     struct PaintSpy : QObject {
         QRegion painted;
@@ -492,7 +557,7 @@ void FeedTest::tickRepaintsOnlyTheGauge()
     }
     QVERIFY2(spy.painted.isEmpty(), "something keeps repainting with no tick");
 
-    form().Timer1().timeout({});
+    feed().Timer1_Timer();
     QTest::qWait(50);
     QVERIFY(!spy.painted.isEmpty());
     // Besides the value box, which shows each value, only the outline's band
@@ -528,7 +593,7 @@ void FeedTest::tickRepaintsOnlyTheBandTheFillMoved()
     applyBounds(min, max);
     click(form().Depart().at(0));
     form().setValeurBalayage(from);
-    form().Timer1().timeout({});
+    feed().Timer1_Timer();
     QCoreApplication::processEvents();
 
     struct PaintSpy : QObject {
@@ -545,7 +610,7 @@ void FeedTest::tickRepaintsOnlyTheBandTheFillMoved()
     const bool inverted = min.toInt() > max.toInt();
     const auto movingEnd = [&] { return inverted ? fill.twipsLeft() : fill.twipsLeft() + fill.twipsWidth(); };
     const double before = movingEnd();
-    form().Timer1().timeout({});
+    feed().Timer1_Timer();
     QCoreApplication::processEvents();
     const double after = movingEnd();
     QVERIFY(after != before);
@@ -587,6 +652,55 @@ void FeedTest::gaugeAnnouncesTheValueDrawn()
     QCOMPARE(form().Barre(1).twipsWidth(), 0.0f);
     QCOMPARE(form().BarrePourCent().text(), QStringLiteral("51%"));
     QCOMPARE(value->currentValue().toInt(), 0);
+}
+
+// A value moves the fill with repaints held; a change of colour or
+// visibility made meanwhile must still reach the screen: by the time the
+// hold has ended and the window has painted, the whole fill was repainted.
+void FeedTest::heldRepaintsStillShowAColourOrVisibilityChange()
+{
+    sendTyped("150");
+    Shape& fill = form().Barre(1);
+    struct PaintSpy : QObject {
+        QRegion painted; // in the window's coordinates
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                auto* widget = static_cast<QWidget*>(watched);
+                painted
+                    += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
+            }
+            return false;
+        }
+    } spy;
+    form().gauge().installEventFilter(&spy);
+    const auto fillArea = [&] { return toPixels(fill.twips(), pixelsPerTwip(&form())); };
+    const auto repaintedWhole = [&](const QRect& area, const std::function<void()>& change) {
+        QCoreApplication::processEvents();
+        spy.painted = {};
+        {
+            const GaugeCanvas::HeldRepaints held(form().gauge());
+            change();
+        }
+        QCoreApplication::processEvents();
+        // The percentage label, opaque over the gauge, hides its part.
+        return (QRegion(area) - form().BarrePourCent().geometry() - spy.painted).isEmpty();
+    };
+
+    const QRect drawn = fillArea();
+    QVERIFY(repaintedWhole(drawn, [&] { fill.setBackColor(Qt::red); }));
+    QVERIFY(repaintedWhole(drawn, [&] { fill.setVisible(false); }));
+    QVERIFY(repaintedWhole(drawn, [&] { fill.setVisible(true); }));
+    // With a move in the same hold, one value on (151): the whole fill
+    // where it ends, not only the band its left edge swept.
+    const TwipsRect next { 13630.575f, 240, 4624.425f, 495 };
+    QVERIFY(repaintedWhole(toPixels(next, pixelsPerTwip(&form())), [&] {
+        fill.setTwipsWidth(next.width);
+        fill.setTwipsLeft(next.left);
+        fill.setBackColor(Qt::blue);
+    }));
+    QCOMPARE(fill.BackColor(), QColor(Qt::blue));
+    QVERIFY(fill.isVisible());
 }
 
 QTEST_MAIN(FeedTest)

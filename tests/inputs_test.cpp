@@ -593,7 +593,7 @@ void InputsTest::refusedGoStaysVisibleUntilCorrected()
     max->setText("99999");
     QTest::mouseClick(&form().MinMaxGO(), Qt::LeftButton);
     QVERIFY(max->isRefused());
-    form().Timer1().timeout({}); // 90 is above 50
+    feed().Timer1_Timer(); // 90 is above 50
     QCOMPARE(form().VisuErreur().text(), QStringLiteral("Supérieur à 50"));
     QVERIFY(max->isRefused());
     max->setFocus();

@@ -181,9 +181,10 @@ void KeyboardTest::hiddenOrDisabledButtonIgnoresEveryRoad()
         QTest::mouseClick(f.Depart().at(0), Qt::LeftButton); // Départ Auto hides GoJallvo
     if (road == "disabled")
         go.setEnabled(false);
-    if (road != "hidden")
-        QVERIFY(clicks.wait());
-    QTest::qWait(150);
+    // The click reaches the button on every road; only its handler, which
+    // runs before the spy hears the click, must ignore it.
+    QVERIFY(clicks.wait());
+    QCOMPARE(clicks.count(), 1);
     QCOMPARE(f.BarrePourCent().text(), QStringLiteral("0%"));
     QVERIFY(!f.VisuErreur().isVisible());
     QCOMPARE(f.Valeur().text(), QStringLiteral("150"));

@@ -1,30 +1,82 @@
 // A seeded random operator on the real window. After every action the window
-// is checked against a model of what the bench must show, built from the
-// gauge core's rules (tested on their own). On a failure the seed and the
-// last actions are printed; JALVO_MONKEY_SEED=N replays one seed.
+// is checked against a model of what the bench must show, worked out from the
+// rules in exact arithmetic (exact_rules.h), apart from the code it checks.
+// On a failure the seed and the last actions are printed; JALVO_MONKEY_SEED=N
+// replays one seed.
 #include "bench_window.h"
-
-#include "arithmetic_error.h"
-#include "number_reader.h"
-#include "rounding.h"
+#include "exact_rules.h"
 
 #include <QRandomGenerator>
 
 #include <deque>
+#include <limits>
 #include <optional>
 
 namespace {
 
 constexpr int actionsPerSeed = 30000;
 
-struct Drawing {
-    std::int32_t value;
-    gauge::GaugeScale scale;
+// The design layout's outline: left 120, width 18135, so its right end at 18255.
+constexpr std::int64_t outlineLeft = 120;
+constexpr std::int64_t outlineWidth = 18135;
+
+struct Bounds {
+    std::int16_t min = 300;
+    std::int16_t max = 100;
+    std::int64_t coefficient = 906750; // ten-thousandths of a twip per unit: 90.675
+
+    int lower() const { return std::min(min, max); }
+    int upper() const { return std::max(min, max); }
+    bool inverted() const { return max < min; }
+
+    // |18135 / (max - min)|, the quotient a double; a difference outside 16
+    // bits or of zero keeps the coefficient.
+    void apply(std::int16_t newMin, std::int16_t newMax)
+    {
+        min = newMin;
+        max = newMax;
+        const int difference = max - min;
+        if (difference != 0 && difference >= -32768 && difference <= 32767)
+            coefficient = exact::tenThousandthsOf(double(outlineWidth) / std::abs(difference));
+    }
 };
+
+// What one value in range draws.
+struct Drawing {
+    QString caption;
+    float width;
+    float left;
+    int span; // upper - lower when it was drawn
+};
+
+Drawing draw(int value, const Bounds& bounds)
+{
+    const int span = bounds.upper() - bounds.lower();
+    const int offset = value - bounds.lower();
+    // The percentage: a Currency of the double quotient; "##0" rounds its
+    // four decimals half away from zero.
+    const std::int64_t percentage = exact::tenThousandthsOf(double(offset * 100) / span);
+    const std::int64_t whole = percentage / 10000 + (percentage % 10000 >= 5000 ? 1 : 0);
+    // The width: offset x coefficient exactly (one factor whole), to the
+    // nearest single.
+    const float width = exact::nearestSingle(exact::Wide(offset) * bounds.coefficient, 10000);
+    float left = float(outlineLeft);
+    if (bounds.inverted()) {
+        // The right end minus the width as the shape holds it, exact in a
+        // double, to the nearest single: the width as m / 2^k.
+        int exponent = 0;
+        const auto mantissa = exact::Wide(std::ldexp(std::frexp(width, &exponent), 24));
+        const int k = 24 - exponent;
+        left = width == 0
+            ? float(outlineLeft + outlineWidth)
+            : exact::nearestSingle((exact::Wide(outlineLeft + outlineWidth) << k) - mantissa, exact::Wide(1) << k);
+    }
+    return { QString::number(whole) + "%", width, left, span };
+}
 
 // What the bench must show, by its rules.
 struct Model {
-    gauge::GaugeScale scale { 300, 100, gauge::Currency::fromCount(906750) };
+    Bounds bounds;
     std::int32_t sweep = 0;
     enum class Mode { Idle, Automatic, Manual } mode = Mode::Idle;
     std::optional<QString> message;
@@ -34,8 +86,8 @@ struct Model {
 
     void send(std::int32_t value, std::int16_t step)
     {
-        const auto lower = scale.lower();
-        const auto upper = scale.upper();
+        const int lower = bounds.lower();
+        const int upper = bounds.upper();
         if (value > upper) {
             message = "Supérieur à " + QString::number(upper);
         } else if (value < lower) {
@@ -48,39 +100,22 @@ struct Model {
         } else {
             sweep += step;
             message.reset();
-            lastDrawn = Drawing { value, scale };
+            lastDrawn = draw(value, bounds);
             emptied = false;
         }
     }
 
     static std::optional<std::int32_t> read32(const QString& text)
     {
-        try {
-            return gauge::roundToInt32(gauge::readNumber(text.toStdString()));
-        } catch (const gauge::OverflowError&) {
-            return std::nullopt;
-        }
+        return exact::readInteger(
+            text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     }
     static std::optional<std::int16_t> read16(const QString& text)
     {
-        try {
-            return gauge::roundToInt16(gauge::readNumber(text.toStdString()));
-        } catch (const gauge::OverflowError&) {
-            return std::nullopt;
-        }
+        const auto read = exact::readInteger(text, -32768, 32767);
+        return read ? std::optional<std::int16_t>(std::int16_t(*read)) : std::nullopt;
     }
 };
-
-QString expectedCaption(const Drawing& d)
-{
-    const double quotient = (double(d.value) - d.scale.lower()) * 100 / (d.scale.upper() - d.scale.lower());
-    return QString::fromStdString(gauge::Currency::fromDouble(quotient).formatWhole()) + "%";
-}
-
-float expectedWidth(const Drawing& d)
-{
-    return (gauge::Currency::fromInteger(d.value - d.scale.lower()) * d.scale.ValueBarreCoef).toSingle();
-}
 
 } // namespace
 
@@ -88,6 +123,8 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void modelReadsTheWorkedTexts();
+    void modelDrawsTheWorkedValues();
     void randomOperatorKeepsTheBenchConsistent_data();
     void randomOperatorKeepsTheBenchConsistent();
 
@@ -97,6 +134,7 @@ private:
 
     void clickDepart(int index);
     void tick();
+    void expectBox(const QString& box) const;
     void clickGoJallvo();
     void clickGo();
     void clickColour();
@@ -127,6 +165,129 @@ private:
     QRandomGenerator random;
     mutable std::deque<QString> actions;
 };
+
+// The model is checked on rows worked out by hand before it judges the bench.
+void MonkeyTest::modelReadsTheWorkedTexts()
+{
+    constexpr int none = std::numeric_limits<int>::min(); // does not fit
+    const struct {
+        QString text;
+        int as16;
+        int as32;
+    } rows[] = {
+        { "", 0, 0 },
+        { "007", 7, 7 },
+        { "12-3", 12, 12 },
+        { "-", 0, 0 },
+        { "--5", 0, 0 },
+        { "-40", -40, -40 },
+        { "  - 4 0", -40, -40 },
+        { "\t9\n9", 99, 99 },
+        { "1\r2", 1, 1 },
+        { "+7", 7, 7 },
+        { "2.5", 2, 2 },
+        { "3.5", 4, 4 },
+        { "-2.5", -2, -2 },
+        { ".5", 0, 0 },
+        { "5.", 5, 5 },
+        { ".", 0, 0 },
+        { "1D4", 10000, 10000 },
+        { "25d-1", 2, 2 },
+        { "1e", 1, 1 },
+        { "1e+x", 1, 1 },
+        { "1e400", none, none },
+        { "-1e400", none, none },
+        { "1e-400", 0, 0 },
+        { QString(5000, '9'), none, none },
+        { QString(300, '0') + "1", 1, 1 },
+        { "0." + QString(400, '0') + "1e401", 1, 1 },
+        { "32767.4", 32767, 32767 },
+        { "32767.5", none, 32768 },
+        { "-32768.5", -32768, -32768 },
+        { "-32769", none, -32769 },
+        { "2147483647.5", none, none },
+        { "-2147483648.5", none, -2147483647 - 1 },
+        { "&H7FFF", 32767, 32767 },
+        { "&hff", 255, 255 },
+        { "&H8000", none, 32768 },
+        { "&HFFFFFFFF", none, none },
+        { "&H1G", 1, 1 },
+        { "&H", 0, 0 },
+        { "&O177777", none, 65535 },
+        { "&O178", 15, 15 },
+        { "&", 0, 0 },
+        { "0x10", 0, 0 },
+        { "1,5", 1, 1 },
+        { QString::fromUtf8("4\xd9\xa2"), 4, 4 }, // an Arabic-Indic digit is no digit
+        // Read as a double first: a text a few units in the last place off a
+        // half becomes that half, then goes to the even integer.
+        { "1.4999999999999999999", 2, 2 },
+        { "2.5000000000000001", 2, 2 },
+        { "2.50000000000000044", 3, 3 },
+        { "2.5000000000000002220446049250313080847263336181640625", 2, 2 }, // 2.5 + 2^-52, half-way
+        { "2.5000000000000002220446049250313080847263336181640626", 3, 3 },
+        { "0.500000000000000055511151231257827021181583404541015625", 0, 0 }, // 0.5 + 2^-54, half-way
+        { "0.500000000000000055511151231257827021181583404541015626", 1, 1 },
+    };
+    for (const auto& row : rows) {
+        const auto as16 = Model::read16(row.text);
+        const auto as32 = Model::read32(row.text);
+        QVERIFY2(as16 ? *as16 == row.as16 : row.as16 == none, qPrintable(row.text.left(60)));
+        QVERIFY2(as32 ? *as32 == row.as32 : row.as32 == none, qPrintable(row.text.left(60)));
+    }
+}
+
+void MonkeyTest::modelDrawsTheWorkedValues()
+{
+    const struct {
+        std::int16_t min;
+        std::int16_t max;
+        std::int64_t coefficient; // ten-thousandths
+        int value;
+        const char* caption;
+        float width;
+        float left;
+    } rows[] = {
+        { 300, 100, 906750, 100, "0%", 0, 18255 },
+        { 300, 100, 906750, 101, "1%", 90.675f, 18164.324f },
+        { 300, 100, 906750, 105, "3%", 453.375f, 17801.625f },
+        { 300, 100, 906750, 150, "25%", 4533.75f, 13721.25f },
+        { 300, 100, 906750, 300, "100%", 18135, 120 },
+        { 100, 300, 906750, 150, "25%", 4533.75f, 120 },
+        { -100, 100, 906750, 0, "50%", 9067.5f, 120 },
+        { 0, 7, 25907143, 3, "43%", 7772.1431f, 120 },
+        { 0, 7, 25907143, 7, "100%", 18135.0001f, 120 },
+        { 0, 96, 1889062, 1, "1%", 188.9062f, 120 },
+        { 0, 50, 3627000, 50, "100%", 18135, 120 },
+        { 0, 30001, 6045, 150, "1%", 90.675f, 120 },
+        // 18135 / 800 is 22.66875 exactly, but as a double a little less.
+        { 0, 800, 226687, 800, "100%", 18134.96f, 120 },
+        // 100 / 16000 is 0.00625 exactly, as a double a little more: 63
+        // ten-thousandths, still "0%".
+        { 16000, 0, 11334, 1, "0%", 1.1334f, 18253.867f },
+    };
+    for (const auto& row : rows) {
+        Bounds bounds;
+        bounds.apply(row.min, row.max);
+        const QByteArray name
+            = QByteArray::number(row.min) + ".." + QByteArray::number(row.max) + ", " + QByteArray::number(row.value);
+        QVERIFY2(bounds.coefficient == row.coefficient, name);
+        const Drawing d = draw(row.value, bounds);
+        QVERIFY2(d.caption == QLatin1String(row.caption), name + " " + d.caption.toUtf8());
+        QVERIFY2(d.width == row.width, name + " width " + QByteArray::number(d.width, 'g', 9));
+        QVERIFY2(d.left == row.left, name + " left " + QByteArray::number(d.left, 'g', 9));
+    }
+    QCOMPARE(exact::tenThousandthsOf(100.0 / 16000), 63);
+    Bounds equal;
+    equal.apply(5, 5);
+    QCOMPARE(equal.coefficient, 906750); // kept
+    Bounds tooWide;
+    tooWide.apply(-32768, 1);
+    QCOMPARE(tooWide.coefficient, 906750);
+    Bounds widest;
+    widest.apply(0, -32768);
+    QCOMPARE(widest.coefficient, 5534);
+}
 
 void MonkeyTest::randomOperatorKeepsTheBenchConsistent_data()
 {
@@ -212,8 +373,10 @@ void MonkeyTest::tick()
     if (!bench->form().Timer1().isActive())
         return;
     log(QStringLiteral("tick at %1").arg(model.sweep));
-    model.send(model.sweep, 1);
-    bench->form().Timer1().timeout({});
+    const std::int32_t sent = model.sweep;
+    model.send(sent, 1);
+    bench->feed().Timer1_Timer();
+    expectBox(QString::number(sent));
 }
 
 void MonkeyTest::clickGoJallvo()
@@ -228,6 +391,15 @@ void MonkeyTest::clickGoJallvo()
     else
         model.message = QStringLiteral("Valeur hors de -2147483648..2147483647");
     click(&bench->form().GoJallvo());
+    expectBox(value ? QString::number(*value) : text); // the number as read, or the text kept
+}
+
+// The value box right after a value was sent: its decimal rendering.
+void MonkeyTest::expectBox(const QString& box) const
+{
+    if (bench->form().Valeur().text() != box)
+        throw std::runtime_error(
+            ("value box " + bench->form().Valeur().text().left(40) + ", expected " + box.left(40)).toStdString());
 }
 
 void MonkeyTest::clickGo()
@@ -249,9 +421,7 @@ void MonkeyTest::clickGo()
     } else {
         if (model.message && model.message->endsWith(QStringLiteral(" hors de -32768..32767")))
             model.message.reset(); // a GO that succeeds takes back a refused GO's message
-        model.scale.ValeurMin = *min;
-        model.scale.ValeurMax = *max;
-        gauge::ValueBarreCoefCalcul(model.scale, 18135);
+        model.bounds.apply(*min, *max);
     }
     click(&form.MinMaxGO());
 }
@@ -410,8 +580,8 @@ QString MonkeyTest::check() const
     const auto fail = [](const QString& what) { return what; };
     if (form.ValeurBalayage() != model.sweep)
         return fail(QStringLiteral("sweep value %1, expected %2").arg(form.ValeurBalayage()).arg(model.sweep));
-    if (form.scale().ValeurMin != model.scale.ValeurMin || form.scale().ValeurMax != model.scale.ValeurMax
-        || form.scale().ValueBarreCoef != model.scale.ValueBarreCoef)
+    if (form.scale().ValeurMin != model.bounds.min || form.scale().ValeurMax != model.bounds.max
+        || form.scale().ValueBarreCoef.count() != model.bounds.coefficient)
         return fail("bounds or coefficient differ from the model");
     if (form.VisuErreur().isVisible() != model.message.has_value())
         return fail(QStringLiteral("message visible: %1").arg(form.VisuErreur().isVisible()));
@@ -428,18 +598,17 @@ QString MonkeyTest::check() const
             return fail("fill not empty");
     } else {
         const Drawing& d = *model.lastDrawn;
-        if (width != expectedWidth(d))
-            return fail(QStringLiteral("fill width %1").arg(width));
-        if (d.scale.inverted() ? qAbs(double(left) + width - 18255) > 0.004 : left != 120)
-            return fail(QStringLiteral("fill left %1 does not touch its end").arg(left));
+        if (width != d.width)
+            return fail(QStringLiteral("fill width %1, expected %2").arg(width, 0, 'g', 9).arg(d.width, 0, 'g', 9));
+        if (left != d.left)
+            return fail(QStringLiteral("fill left %1, expected %2").arg(left, 0, 'g', 9).arg(d.left, 0, 'g', 9));
     }
     // The fill may pass the outline by the coefficient's rounding: half a
     // ten-thousandth of a twip per unit of the range (18135.0001 for 0..7).
-    const double slack
-        = model.lastDrawn ? 0.00005 * (model.lastDrawn->scale.upper() - model.lastDrawn->scale.lower()) + 0.004 : 0;
+    const double slack = model.lastDrawn ? 0.00005 * model.lastDrawn->span + 0.004 : 0;
     if (left < 120 - slack || double(left) + width > 18255 + slack)
         return fail(QStringLiteral("fill %1 + %2 outside the outline").arg(left).arg(width));
-    const QString caption = model.lastDrawn ? expectedCaption(*model.lastDrawn) : QStringLiteral("0%");
+    const QString caption = model.lastDrawn ? model.lastDrawn->caption : QStringLiteral("0%");
     if (form.BarrePourCent().text() != caption)
         return fail("caption " + form.BarrePourCent().text() + ", expected " + caption);
 

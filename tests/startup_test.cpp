@@ -223,6 +223,9 @@ void StartupTest::tabVisitsTheFocusableControlsInOrder()
     }
 }
 
+// The mark is the style's focus rectangle just inside the frame: what the
+// focus changes lies within it and reaches each of its four sides, and
+// nothing else of the picture changes.
 void StartupTest::pictureShowsAFocusMark()
 {
     PictureBox& picture = bench->form().Picture1();
@@ -230,7 +233,24 @@ void StartupTest::pictureShowsAFocusMark()
     const QImage unfocused = picture.grab().toImage();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &picture);
-    QVERIFY(picture.grab().toImage() != unfocused);
+    const QImage focused = picture.grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+
+    QRect changed;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    const double ratio = focused.devicePixelRatio();
+    const QRectF markArea = QRectF(picture.contentsRect().adjusted(1, 1, -1, -1));
+    const QRect mark = QRectF(markArea.topLeft() * ratio, markArea.size() * ratio).toAlignedRect();
+    const auto describe = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    // Within a pixel of the mark's edges, for a scaled screen's rounding.
+    const QString where = describe(changed) + " against " + describe(mark);
+    QVERIFY2(mark.adjusted(-1, -1, 1, 1).contains(changed), qPrintable(where));
+    QVERIFY2(mark.adjusted(1, 1, -1, -1).intersected(changed) == mark.adjusted(1, 1, -1, -1), qPrintable(where));
 }
 
 // A window manager may not give a new window the focus, and there may be no
