@@ -60,12 +60,22 @@ summarise() {
     }'
 }
 
-report=$(mktemp)
-trap 'rm -f "$report"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+report=$work/report
+# The dynamic loader splits LD_PRELOAD at spaces and colons: the library is
+# preloaded by a link in a folder whose name has neither.
+preload=$work/libfirst_frame.so
+case $preload in *[[:space:]:]*)
+    echo "startup.sh: TMPDIR holds a space or a colon, which LD_PRELOAD cannot take" >&2
+    exit 1
+    ;;
+esac
+ln -s "$build/bench/libfirst_frame.so" "$preload"
 measure() { # name program [argument] -> "name cpu_microseconds peak_kib"
     local name=$1
     : >"$report"
-    JALVO_FIRST_FRAME=$report LD_PRELOAD=$build/bench/libfirst_frame.so taskset -c "$cpu" timeout 30 "${@:2}" >/dev/null 2>&1 || true
+    JALVO_FIRST_FRAME=$report LD_PRELOAD=$preload taskset -c "$cpu" timeout 30 "${@:2}" >/dev/null 2>&1 || true
     if [ -s "$report" ]; then
         echo "$name $(cat "$report")"
     else
@@ -77,7 +87,7 @@ measure() { # name program [argument] -> "name cpu_microseconds peak_kib"
 # program on another.
 taskset -cp "$server_cpu" $$ >/dev/null
 x_session_start --window-manager --screen 1400x400x24
-trap 'rm -f "$report"; x_session_end' EXIT
+trap 'rm -rf "$work"; x_session_end' EXIT
 subjects=(bench same label empty)
 for run in $(seq "$runs"); do
     # Each run starts with the next subject, so none always comes first.
