@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: an X server of this run's own, and the wait for a window of a
 # process this run started. Every script that needs an X display (the tests,
 # the benchmarks, the screenshots, the Wine session) starts it here.
