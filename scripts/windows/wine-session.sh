@@ -8,10 +8,10 @@
 # [--no-faces] makes another one; wait_window (scripts/x-session.sh) waits for
 # a window.
 
-# Wine's messages off, before the first wine command: Debian's wine wrapper
-# says "it looks like wine32 is missing" unless WINEDEBUG turns them off, and
-# a Wine without its 32-bit half runs only 64-bit programs, and every one run
-# here is (the bench, its tests, and the installer built on NSIS's amd64 stub).
+# Wine's messages off before the first wine command: Debian's wine wrapper
+# says "it looks like wine32 is missing" unless WINEDEBUG turns them off.
+# Without wine32, Wine runs 64-bit programs only, and every one run here is
+# one (the bench, its tests, the installer on NSIS's amd64 stub).
 export WINEDEBUG=-all
 wine_cache=${JALVO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jalvo-bench}
 wine_template=$wine_cache/wine-$(wine --version | tr -c 'A-Za-z0-9.\n' -)-fresh
