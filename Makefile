@@ -1,11 +1,16 @@
-# The two commands of the README: `make run` and `make test`.
+# The commands of the README: `make run`, `make check` (the everyday loop)
+# and `make test` (the whole gate, which CI runs).
 # The builds are the presets of CMakePresets.json: default in build/, the
 # same suite under ASan and UBSan (clang, with the fuzz targets) in
 # build-sanitize/.
+# Builds use every core unless told (JOBS=N); the tests that build something
+# of their own (the Debian package, the 32-bit gauge) read it too.
 JOBS ?= $(shell nproc)
-# Without the test set installed, `make run` builds no tests nor benchmarks.
+export JOBS
+# The build holds the tests and benchmarks; `make run`, which installs none
+# of the test tools, builds it with TESTING=OFF.
 TESTING ?= ON
-# `make test`, which is what CI runs, turns every warning into an error.
+# `make check` and `make test` turn every warning into an error.
 WERROR ?= OFF
 # The Windows cross-build; Qt for Windows is cached in $(JALVO_CACHE), or
 # ~/.cache/jalvo-bench (see the README).
@@ -14,7 +19,7 @@ WINDOWS_BUILD ?= build-windows
 include scripts/bench-path.env
 BENCH := build/$(BENCH_IN_BUILD)
 
-.PHONY: deps deps-test deps-deb configure build run test test-sanitize deb windows test-windows
+.PHONY: deps deps-test deps-deb configure build run check test test-sanitize deb windows test-windows
 
 # `make run` installs only what building and running need; `make test` adds
 # the test tools; `make deb` only the package's Build-Depends and lintian.
@@ -37,9 +42,14 @@ run: deps
 	$(MAKE) build TESTING=OFF
 	$(BENCH)
 
-test: deps-test
+# The default build and its whole CTest suite, with -Werror.
+check: deps-test
 	$(MAKE) build TESTING=ON WERROR=ON
 	ctest --preset default -j $(JOBS)
+
+# check, then the same suite under the sanitizers, then the Windows build
+# and its tests under Wine (the first time, Qt for Windows is built).
+test: check
 	$(MAKE) test-sanitize
 	$(MAKE) test-windows
 

@@ -5,9 +5,11 @@
 # one run, the three interleaved and repeated. The program runs pinned to one
 # CPU (JALVO_BENCH_CPU, the last one by default) and the X server to another,
 # so the three subjects share one core's caches and a migration lengthens none.
+# Ends with both runs as the Markdown table docs/benchmarks.md holds.
 #   bench/feed_bench.sh [BUILD_DIR] [REPETITIONS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
+source "$(dirname "$0")/../scripts/x-session.sh"
 repetitions=${2:-25}
 cpu=${JALVO_BENCH_CPU:-$(($(nproc) - 1))}
 server_cpu=$((cpu > 0 ? cpu - 1 : cpu))
@@ -16,15 +18,36 @@ run() {
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 }
 
-if [ -z "${JALVO_FEED_INSIDE:-}" ]; then
-    echo "== offscreen"
-    QT_QPA_PLATFORM=offscreen run
-    echo "== Xvfb"
-    JALVO_BENCH_CPU=$cpu taskset -c "$server_cpu" xvfb-run -a -s "-screen 0 1400x400x24" env JALVO_FEED_INSIDE=1 "$0" "$build" "$repetitions"
-    exit
-fi
+# The summary lines feed_bench ends with ("Peer median least q1 q3",
+# "EnvoiValeur / Peer median least"), of the offscreen run then the Xvfb one,
+# as one table: µs to a tenth, ratios to a hundredth.
+markdown() {
+    awk '
+    /^(EnvoiValeur|Floor|Peer) +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+$/ {
+        row[$1] = row[$1] sprintf(" %.1f | %.1f | %.1f–%.1f |", $2, $3, $4, $5)
+    }
+    /^EnvoiValeur \/ (Floor|Peer) +[0-9.]+ +[0-9.]+$/ { ratio[$3] = ratio[$3] sprintf(" %.2f | %.2f | |", $4, $5) }
+    END {
+        print "| one value | offscreen median | least | quartiles | Xvfb median | least | quartiles |"
+        print "|---|---|---|---|---|---|---|"
+        print "| `EnvoiValeur` + repaint |" row["EnvoiValeur"]
+        print "| floor |" row["Floor"]
+        print "| peer |" row["Peer"]
+        print "| bench / floor |" ratio["Floor"]
+        print "| bench / peer |" ratio["Peer"]
+    }' "$@"
+}
 
-openbox >/dev/null 2>&1 &
-sleep 1
-QT_QPA_PLATFORM=xcb run
-kill %1 2>/dev/null || true
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo "== offscreen"
+QT_QPA_PLATFORM=offscreen run | tee "$work/offscreen"
+echo "== Xvfb"
+# The X server, its window manager and this script on one CPU, the program on
+# another.
+taskset -cp "$server_cpu" $$ >/dev/null
+x_session_start --window-manager --screen 1400x400x24
+trap 'x_session_end; rm -rf "$work"' EXIT
+QT_QPA_PLATFORM=xcb run | tee "$work/xvfb"
+echo
+markdown "$work/offscreen" "$work/xvfb"

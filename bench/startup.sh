@@ -7,18 +7,22 @@
 # process has used (every thread, the dynamic loading before main included)
 # and its peak resident memory, through bench/first_frame preloaded; the
 # median, the least and the quartiles of RUNS runs each, and the bench over
-# each of the others (median over median, least over least). Every program
-# runs pinned to one CPU (JALVO_BENCH_CPU, the last one by default), the X
-# server to another.
+# each of the others (median over median, least over least), printed as the
+# Markdown table docs/benchmarks.md holds. Every program runs pinned to one
+# CPU (JALVO_BENCH_CPU, the last one by default), the X server to another.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
 source "$(dirname "$0")/../scripts/bench-path.env"
+source "$(dirname "$0")/../scripts/x-session.sh"
 runs=${2:-31}
 cpu=${JALVO_BENCH_CPU:-$(($(nproc) - 1))}
 server_cpu=$((cpu > 0 ? cpu - 1 : cpu))
 bench_executable=$build/$BENCH_IN_BUILD
 
+# The README's table, to paste as it is: each subject's median, least and
+# quartiles of CPU and its median peak RSS, then the bench over each of the
+# others (median over median, least over least, RSS over RSS).
 summarise() {
     awk '
     { cpu[$1] = cpu[$1] " " $2; kib[$1] = kib[$1] " " $3 }
@@ -33,36 +37,45 @@ summarise() {
         below = int(place)
         return below >= k ? v[k] : v[below] + (v[below + 1] - v[below]) * (place - below)
     }
-    END {
-        printf "%-14s %22s %16s %23s\n", "", "CPU to first frame", "peak RSS", "CPU least, quartiles"
+    BEGIN {
         n = split("bench same label empty", order, " ")
+        name["bench"] = "jalvo-bench"; name["same"] = "the same first frame in plain Qt"
+        name["label"] = "window with one label"; name["empty"] = "empty Qt window"
+        ratio["same"] = "the same first frame"; ratio["label"] = "window with one label"; ratio["empty"] = "empty window"
+    }
+    END {
+        print "| | CPU to first frame, median | least | quartiles | peak RSS |"
+        print "|---|---|---|---|---|"
         for (i = 1; i <= n; i++) {
             c = cpu[order[i]]
-            printf "%-14s %19.1f ms %12.1f MiB %7.1f %7.1f %7.1f\n", order[i], quantile(c, 0.5) / 1000,
-                quantile(kib[order[i]], 0.5) / 1024, quantile(c, 0) / 1000, quantile(c, 0.25) / 1000,
-                quantile(c, 0.75) / 1000
+            printf "| %s | %.1f ms | %.1f ms | %.1f–%.1f ms | %.1f MiB |\n", name[order[i]], quantile(c, 0.5) / 1000,
+                quantile(c, 0) / 1000, quantile(c, 0.25) / 1000, quantile(c, 0.75) / 1000,
+                quantile(kib[order[i]], 0.5) / 1024
         }
         for (i = 2; i <= n; i++)
-            printf "bench / %-6s %22.3f %16.3f %7.3f\n", order[i], quantile(cpu["bench"], 0.5) / quantile(cpu[order[i]], 0.5),
-                quantile(kib["bench"], 0.5) / quantile(kib[order[i]], 0.5), quantile(cpu["bench"], 0) / quantile(cpu[order[i]], 0)
+            printf "| bench / %s | %.2f | %.2f | | %.2f |\n", ratio[order[i]],
+                quantile(cpu["bench"], 0.5) / quantile(cpu[order[i]], 0.5),
+                quantile(cpu["bench"], 0) / quantile(cpu[order[i]], 0),
+                quantile(kib["bench"], 0.5) / quantile(kib[order[i]], 0.5)
     }'
 }
 
-# Runs itself again inside Xvfb, with a window manager so windows get mapped
-# as on a desktop.
-if [ -z "${JALVO_STARTUP_INSIDE:-}" ]; then
-    JALVO_BENCH_CPU=$cpu taskset -c "$server_cpu" xvfb-run -a -s "-screen 0 1400x400x24" \
-        env JALVO_STARTUP_INSIDE=1 "$0" "$build" "$runs" | summarise
-    exit
-fi
-
-report=$(mktemp)
-trap 'rm -f "$report"' EXIT
-
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+report=$work/report
+# The dynamic loader splits LD_PRELOAD at spaces and colons: the library is
+# preloaded by a link in a folder whose name has neither.
+preload=$work/libfirst_frame.so
+case $preload in *[[:space:]:]*)
+    echo "startup.sh: TMPDIR holds a space or a colon, which LD_PRELOAD cannot take" >&2
+    exit 1
+    ;;
+esac
+ln -s "$build/bench/libfirst_frame.so" "$preload"
 measure() { # name program [argument] -> "name cpu_microseconds peak_kib"
     local name=$1
     : >"$report"
-    JALVO_FIRST_FRAME=$report LD_PRELOAD=$build/bench/libfirst_frame.so taskset -c "$cpu" timeout 30 "${@:2}" >/dev/null 2>&1 || true
+    JALVO_FIRST_FRAME=$report LD_PRELOAD=$preload taskset -c "$cpu" timeout 30 "${@:2}" >/dev/null 2>&1 || true
     if [ -s "$report" ]; then
         echo "$name $(cat "$report")"
     else
@@ -70,8 +83,11 @@ measure() { # name program [argument] -> "name cpu_microseconds peak_kib"
     fi
 }
 
-openbox >/dev/null 2>&1 &
-sleep 1
+# The X server, its window manager and this loop on one CPU, each measured
+# program on another.
+taskset -cp "$server_cpu" $$ >/dev/null
+x_session_start --window-manager --screen 1400x400x24
+trap 'rm -rf "$work"; x_session_end' EXIT
 subjects=(bench same label empty)
 for run in $(seq "$runs"); do
     # Each run starts with the next subject, so none always comes first.
@@ -83,5 +99,4 @@ for run in $(seq "$runs"); do
         empty) measure empty "$build/bench/minimal_window" ;;
         esac
     done
-done
-kill %1 2>/dev/null || true
+done | summarise

@@ -1,36 +1,57 @@
 #!/usr/bin/env bash
 # CPU of 3 s of a 20 ms sweep: the bench next to a QProgressBar peer and the
 # floor of a minimal Qt program doing the same visible work, interleaved in
-# one run under one Xvfb server with openbox; medians and ratios.
+# one run under one Xvfb server with openbox. Each subject's median, least and
+# quartiles of RUNS runs, and the bench over the others (median over median,
+# least over least), printed as the Markdown table docs/benchmarks.md holds.
+# Every program runs pinned to one CPU (JALVO_BENCH_CPU, the last one by
+# default), the X server to another.
 #   bench/sweep_cpu.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
+source "$(dirname "$0")/../scripts/x-session.sh"
 runs=${2:-11}
+cpu=${JALVO_BENCH_CPU:-$(($(nproc) - 1))}
+server_cpu=$((cpu > 0 ? cpu - 1 : cpu))
 
 summarise() {
     awk '
     { ns[$1] = ns[$1] " " $2 }
-    function median(list,   v, k, i, j, t) {
+    function sorted(list, v,   k, i, j, t) {
         k = split(list, v, " ")
         for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
-        return k % 2 ? v[(k + 1) / 2] : (v[k / 2] + v[k / 2 + 1]) / 2
+        return k
+    }
+    function quantile(list, at,   v, k, place, below) {
+        k = sorted(list, v)
+        place = 1 + at * (k - 1)
+        below = int(place)
+        return below >= k ? v[k] : v[below] + (v[below + 1] - v[below]) * (place - below)
+    }
+    BEGIN {
+        n = split("bench peer floor", order, " ")
+        name["bench"] = "jalvo-bench"; name["peer"] = "QProgressBar peer"; name["floor"] = "floor"
     }
     END {
-        for (who in ns) printf "%-6s %8.1f ms of CPU\n", who, median(ns[who]) / 1e6
-        printf "bench / peer  %6.3f\n", median(ns["bench"]) / median(ns["peer"])
-        printf "bench / floor %6.3f\n", median(ns["bench"]) / median(ns["floor"])
+        print "| | CPU over 3 s, median | least | quartiles |"
+        print "|---|---|---|---|"
+        for (i = 1; i <= n; i++) {
+            c = ns[order[i]]
+            printf "| %s | %.1f ms | %.1f ms | %.1f–%.1f ms |\n", name[order[i]], quantile(c, 0.5) / 1e6,
+                quantile(c, 0) / 1e6, quantile(c, 0.25) / 1e6, quantile(c, 0.75) / 1e6
+        }
+        for (i = 2; i <= n; i++)
+            printf "| bench / %s | %.2f | %.2f | |\n", order[i], quantile(ns["bench"], 0.5) / quantile(ns[order[i]], 0.5),
+                quantile(ns["bench"], 0) / quantile(ns[order[i]], 0)
     }'
 }
 
-if [ -z "${JALVO_SWEEP_INSIDE:-}" ]; then
-    xvfb-run -a -s "-screen 0 1400x400x24" env JALVO_SWEEP_INSIDE=1 "$0" "$build" "$runs" | summarise
-    exit
-fi
-
-openbox >/dev/null 2>&1 &
-sleep 1
+# The X server, its window manager and this loop on one CPU, each measured
+# program on another.
+taskset -cp "$server_cpu" $$ >/dev/null
+x_session_start --window-manager --screen 1400x400x24
 for _ in $(seq "$runs"); do
     for subject in bench peer floor; do
-        echo "$subject $("$build/bench/sweep_cpu" "$subject" 2>/dev/null)"
+        echo "$subject $(taskset -c "$cpu" "$build/bench/sweep_cpu" "$subject" 2>/dev/null)"
     done
-done
+done | summarise

@@ -6,32 +6,26 @@
 # "wait SECONDS".
 set -euo pipefail
 source "$(dirname "$0")/bench-path.env"
+source "$(dirname "$0")/x-session.sh"
 out=$(realpath -m "$1")
 binary=$(realpath "${2:-build/$BENCH_IN_BUILD}")
-shift $(( $# >= 2 ? 2 : 1 ))
-steps=$(printf '%q ' "$@")
+shift $(($# >= 2 ? 2 : 1))
 
-xvfb-run -a -s "-screen 0 1320x330x24" bash -c "
-set -e
-openbox >/dev/null 2>&1 &
+x_session_start --window-manager --screen 1320x330x24
+"$binary" >/dev/null 2>&1 &
+app=$!
+window=$(wait_window $app "Test Jalvo") || { echo "screenshot: $binary showed no window" >&2; exit 1; }
+xdotool windowmove "$window" 20 20
 sleep 1
-'$binary' >/dev/null 2>&1 &
-app=\$!
-window=
-for _ in \$(seq 50); do window=\$(xdotool search --name 'Test Jalvo' 2>/dev/null | head -n 1) && [ -n \"\$window\" ] && break; sleep 0.1; done
-xdotool windowmove \$window 20 20
-sleep 1
-set -- $steps
-while [ \$# -gt 0 ]; do
-  case \$1 in
-    click) xdotool mousemove --window \$window \$2 \$3 click 1; shift 3 ;;
-    type) xdotool type --delay 50 \"\$2\"; shift 2 ;;
-    key) xdotool key \$2; shift 2 ;;
-    wait) sleep \$2; shift 2 ;;
+while [ $# -gt 0 ]; do
+  case $1 in
+    click) xdotool mousemove --window "$window" "$2" "$3" click 1 && shift 3 ;;
+    type) xdotool type --delay 50 "$2" && shift 2 ;;
+    key) xdotool key "$2" && shift 2 ;;
+    wait) sleep "$2" && shift 2 ;;
     *) shift ;;
   esac
   sleep 0.3
 done
-import -window root -crop 1280x290+0+0 '$out'
-kill \$app
-"
+import -window root -crop 1280x290+0+0 "$out"
+kill $app

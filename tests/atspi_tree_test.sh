@@ -3,13 +3,15 @@
 # then checks what a screen reader reaches.
 #   atspi_tree_test.sh BENCH_BINARY PYTHON
 set -euo pipefail
-bench=$1 python=$2
 here=$(dirname "$(realpath "$0")")
-exec "$here/x_session.sh" --window-manager bash -c "
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 '$bench' >/dev/null 2>&1 &
-app=\$!
+# The paths reach the session as arguments, so that any character in them is
+# taken as it is.
+exec "$here/x_session.sh" --window-manager bash -c '
+bench=$1 python=$2 test=$3
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bench" >/dev/null 2>&1 &
+app=$!
 status=0
-'$python' '$here/atspi_tree_test.py' || status=\$?
-kill \$app
-exit \$status
-"
+"$python" "$test" || status=$?
+kill $app
+exit $status
+' atspi_tree "$1" "$2" "$here/atspi_tree_test.py"

@@ -22,12 +22,14 @@ case $script in
     expect "the window drawn" "$(identify -format '%k' "$work/shot.png")" '^([2-9][0-9]|[0-9]{3,})$'
     ;;
   startup)
+    # The table docs/benchmarks.md pastes: every subject's row and ratios.
     out=$(bench/startup.sh "$build" 1)
-    for who in bench same label empty; do
-      expect "a $who line" "$out" "^$who +[0-9.]+ ms +[0-9.]+ MiB( +[0-9.]+){3}$"
+    ms='[0-9.]+ ms'
+    for who in jalvo-bench "the same first frame in plain Qt" "window with one label" "empty Qt window"; do
+      expect "the $who row" "$out" "^\| $who \| $ms \| $ms \| [0-9.]+–$ms \| [0-9.]+ MiB \|$"
     done
-    for other in same label; do
-      expect "the ratios" "$out" "^bench / $other +[0-9.]+ +[0-9.]+ +[0-9.]+$"
+    for other in "the same first frame" "window with one label" "empty window"; do
+      expect "the ratios to the $other" "$out" "^\| bench / $other( \| [0-9.]+){2} \| \| [0-9.]+ \|$"
     done
     ;;
   feed_bench)
@@ -38,15 +40,25 @@ case $script in
     for who in EnvoiValeur Floor Peer; do
       expect "the spread of $who" "$out" "^$who( +[0-9.]+){4}$"
     done
-    expect "the ratios" "$out" '^EnvoiValeur / Floor +[0-9.]+ +[0-9.]+$'
-    expect "the ratios" "$out" '^EnvoiValeur / Peer +[0-9.]+ +[0-9.]+$'
+    # The table docs/benchmarks.md pastes: both platforms on each row.
+    spread='( \| [0-9.]+){2} \| [0-9.]+–[0-9.]+'
+    for who in '`EnvoiValeur` \+ repaint' floor peer; do
+      expect "the $who row" "$out" "^\| $who($spread){2} \|$"
+    done
+    for other in floor peer; do
+      expect "the ratios to the $other" "$out" "^\| bench / $other( \| [0-9.]+){2} \|( \| [0-9.]+){2} \| \|$"
+    done
     ;;
   sweep_cpu)
+    # The table docs/benchmarks.md pastes.
     out=$(bench/sweep_cpu.sh "$build" 1)
-    for who in bench peer floor; do
-      expect "a $who line" "$out" "^$who +[0-9.]+ ms of CPU$"
+    ms='[0-9.]+ ms'
+    for who in jalvo-bench "QProgressBar peer" floor; do
+      expect "the $who row" "$out" "^\| $who \| $ms \| $ms \| [0-9.]+–$ms \|$"
     done
-    expect "the ratios" "$out" '^bench / peer +[0-9.]+$'
+    for other in peer floor; do
+      expect "the ratios to the $other" "$out" "^\| bench / $other( \| [0-9.]+){2} \| \|$"
+    done
     ;;
   *) echo "usage: $0 SOURCE_DIR BUILD_DIR screenshot|startup|feed_bench|sweep_cpu" >&2; exit 2 ;;
 esac

@@ -2,8 +2,8 @@
 # The package names are kept once: debian/control for what the package builds
 # with, needs and recommends, scripts/install-deps.sh for the tools. Checks
 # that the script's sets hold what debian/control names, that every name is a
-# Debian package, that each package the README names is in a set, and that
-# `make deb` installs the deb set, not the test set.
+# Debian package, that each package the README and docs/ name is in a set,
+# and that `make deb` installs the deb set, not the test set.
 #   package_sets_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -51,12 +51,12 @@ for name in $(list run) $(list deb); do
   in_set test "$name" || fail "the test set does not hold $name of the run and deb sets"
 done
 
-# Every backquoted name of the README that is a Debian package is in a set
-# (names with a "-" or a digit: a lone word such as `main` names code).
+# Every backquoted name of the README and docs/ that is a Debian package is in
+# a set (names with a "-" or a digit: a lone word such as `main` names code).
 all=$(for set in run test windows deb; do list $set; done | sort -u)
-for word in $(grep -o '`[a-z0-9][a-z0-9.+-]*`' README.md | tr -d '`' | grep '[-0-9]' | sort -u); do
+for word in $(cat README.md docs/*.md | grep -o '`[a-z0-9][a-z0-9.+-]*`' | tr -d '`' | grep '[-0-9]' | sort -u); do
   is_package "$word" || continue
-  grep -qx "$word" <<<"$all" || fail "the README names the package $word, which no set holds"
+  grep -qx "$word" <<<"$all" || fail "the README or docs/ name the package $word, which no set holds"
 done
 
 # make deb installs the deb set only.

@@ -1,7 +1,9 @@
-"""What the README shows a newcomer, walked before a newcomer does: every path
-it names in code exists in the sources or in the build, every `make` target
-it names is one of the Makefile's, and every script of scripts/ or bench/ it
-names is run by a test or by `make test`.
+"""What the README and the pages of docs/ show a newcomer, walked before a
+newcomer does: every path they name in code exists in the sources or in the
+build, every `make` target they name is one of the Makefile's, every script
+of scripts/ or bench/ they name is run by a test or by `make test`, every
+link between them leads to a file, each page is linked from the README, and
+each figure of the README's table is one of docs/benchmarks.md's tables.
     readme_test.py SOURCE_DIR BUILD_DIR
 """
 import os
@@ -10,7 +12,11 @@ import subprocess
 import sys
 
 source, build = sys.argv[1], sys.argv[2]
-readme = open(os.path.join(source, "README.md"), encoding="utf-8").read()
+pages = ["README.md"] + sorted(
+    os.path.join("docs", name) for name in os.listdir(os.path.join(source, "docs")) if name.endswith(".md")
+)
+texts = {page: open(os.path.join(source, page), encoding="utf-8").read() for page in pages}
+readme = texts["README.md"]
 # What the tests run: their CMake list and the test scripts it starts, less
 # their comments, and the commands `make test` runs around them (a dry run).
 tests_dir = os.path.join(source, "tests")
@@ -25,11 +31,13 @@ tests += subprocess.run(["make", "-s", "-n", "-C", source, "test"], capture_outp
 top_level = {name for name in os.listdir(source) if not name.startswith("build")}
 failures = []
 
-# The code of the README: indented blocks, a block's lines in order (a "cd"
+# The code of each page: indented blocks, a block's lines in order (a "cd"
 # moves the ones after it), and inline code, each from the top folder.
-blocks = re.findall(r"(?:^(?: {4}).*\n?)+", readme, re.M)
-commands = [[line.strip() for line in block.splitlines()] for block in blocks if not block.lstrip().startswith("-")]
-commands += [[span] for span in re.findall(r"`([^`\n]+)`", readme)]
+commands = []
+for text in texts.values():
+    blocks = re.findall(r"(?:^(?: {4}).*\n?)+", text, re.M)
+    commands += [[line.strip() for line in block.splitlines()] for block in blocks if not block.lstrip().startswith("-")]
+    commands += [[span] for span in re.findall(r"`([^`\n]+)`", text)]
 
 
 def check_path(word, folder):
@@ -60,9 +68,31 @@ for lines in commands:
             if "/" in word and not word.startswith(("/", "~", "$")) and "=" not in word:
                 check_path(word, folder)
             if re.fullmatch(r"(scripts|bench)/[\w./-]+\.sh", word) and word not in tests:
-                failures.append(f"'{word}' is named in the README but run by no test")
+                failures.append(f"'{word}' is named in the README or docs/ but run by no test")
         if words[:1] == ["cd"] and len(words) > 1:
             folder = os.path.normpath(os.path.join(folder, words[1]))
+
+# Links and pictures, from the page's own folder; each page is the README's
+# or linked from it.
+for page, text in texts.items():
+    for target in re.findall(r"\]\(([^)\s]+)\)", text):
+        if not re.match(r"[a-z]+:", target):
+            path = os.path.normpath(os.path.join(os.path.dirname(page), target.split("#")[0]))
+            if not os.path.exists(os.path.join(source, path)):
+                failures.append(f"{page}: the link '{target}' leads to no file")
+linked = {os.path.normpath(target) for target in re.findall(r"\]\(([^)\s#]+)", readme)}
+failures += [f"{page} is not linked from the README" for page in pages[1:] if page not in linked]
+
+# The README's figures are copies of the benchmarks' own tables.
+if "\n## Figures\n" not in readme:
+    failures.append("the README has no Figures section")
+figures = readme.split("\n## Figures\n", 1)[-1].split("\n## ", 1)[0]
+table_rows = "\n".join(line for line in texts.get("docs/benchmarks.md", "").splitlines() if line.startswith("|"))
+measured = set(re.findall(r"\d+\.\d+", table_rows))
+for row in (line for line in figures.splitlines() if line.startswith("|")):
+    for figure in re.findall(r"\d+\.\d+", row):
+        if figure not in measured:
+            failures.append(f"the README's figure {figure} is in no table of docs/benchmarks.md")
 
 for failure in dict.fromkeys(failures):
     print("FAIL:", failure)

@@ -5,14 +5,16 @@
 # method, read back as a screen reader reads the boxes.
 #   real_input_test.sh BENCH_BINARY PYTHON
 set -euo pipefail
-bench=$1 python=$2
 here=$(dirname "$(realpath "$0")")
-exec "$here/x_session.sh" bash -c "
+# The paths reach the session as arguments, so that any character in them is
+# taken as it is.
+exec "$here/x_session.sh" bash -c '
+bench=$1 python=$2 test=$3
 setxkbmap -layout us -variant intl
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 '$bench' >/dev/null 2>&1 &
-app=\$!
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bench" >/dev/null 2>&1 &
+app=$!
 status=0
-'$python' '$here/real_input_test.py' || status=\$?
-kill \$app
-exit \$status
-"
+"$python" "$test" || status=$?
+kill $app
+exit $status
+' real_input "$1" "$2" "$here/real_input_test.py"

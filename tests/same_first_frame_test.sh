@@ -4,19 +4,14 @@
 # draw the same pixels. Run inside x_session.sh --window-manager.
 #   same_first_frame_test.sh BENCH SAME_FIRST_FRAME
 set -euo pipefail
+source "$(dirname "$0")/../scripts/x-session.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 shot() { # program out.png: its window's first frame, as the X server holds it
   "$1" >/dev/null 2>&1 &
-  local pid=$! window=
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --pid $pid --name "Test Jalvo" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 $pid 2>/dev/null || { echo "$1 ended before showing its window" >&2; exit 1; }
-    sleep 0.05
-  done
-  [ -n "$window" ] || { echo "$1 showed no window" >&2; exit 1; }
+  local pid=$! window
+  window=$(wait_window $pid "Test Jalvo") || { echo "$1 showed no window" >&2; exit 1; }
   sleep 1 # mapped, then painted
   import -window "$window" "$2"
   kill $pid

@@ -55,7 +55,7 @@ shoot() { # dpi shot
   wineserver -w
   wine "$program" >/dev/null 2>&1 &
   local pid=$! window
-  window=$(wait_window 'Test Jalvo Zorvane' "$pid") ||
+  window=$(wait_window "$pid" 'Test Jalvo Zorvane' 60) ||
     fail "no window at $1 dpi"
   xdotool windowmove --sync "$window" 0 0 && sleep 1
   import -window "$window" "$2"

@@ -55,7 +55,9 @@ echo "installer-check: the uninstall entry gives EstimatedSize $size KiB (the fo
 
 wine start /wait "$(winepath -w "$shortcut")" >/dev/null 2>&1 &
 program=$!
-window=$(wait_window 'Test Jalvo Zorvane') ||
+# The program is a process that start makes, whose PID this run never learns:
+# any window of this run's own display.
+window=$(wait_window --any-process 'Test Jalvo Zorvane' 60) ||
   fail "the installed program opened no window"
 xdotool windowmove --sync "$window" 20 20 && sleep 1
 

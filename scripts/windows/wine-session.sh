@@ -5,20 +5,25 @@
 # (stamped when complete): a Windows with none of the window's faces.
 # Sets WINEPREFIX (with the faces a real Windows has copied in: Tahoma and
 # MS Sans Serif), DISPLAY, WINEDEBUG, WINEDLLOVERRIDES; new_wine_prefix DIR
-# [--no-faces] makes another one; wait_window NAME [PID] waits for a window.
+# [--no-faces] makes another one; wait_window (scripts/x-session.sh) waits for
+# a window.
 
+# Wine's messages off before the first wine command: Debian's wine wrapper
+# says "it looks like wine32 is missing" unless WINEDEBUG turns them off.
+# Without wine32, Wine runs 64-bit programs only, and every one run here is
+# one (the bench, its tests, the installer on NSIS's amd64 stub).
+export WINEDEBUG=-all
 wine_cache=${JALVO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jalvo-bench}
 wine_template=$wine_cache/wine-$(wine --version | tr -c 'A-Za-z0-9.\n' -)-fresh
-export WINEDEBUG=-all
 # No Mono or Gecko prompts, and no launchers written into the host's menus.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-session_pids=()
+source "$(dirname "${BASH_SOURCE[0]}")/../x-session.sh"
 session_prefixes=()
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/jalvo-wine.XXXXXX")
 end_session() {
   for prefix in "${session_prefixes[@]}"; do WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; done
-  for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  x_session_end
   rm -rf "$session_dir"
 }
 trap end_session EXIT
@@ -60,35 +65,5 @@ new_wine_prefix() {
 new_wine_prefix "$session_dir/prefix"
 export WINEPREFIX=$session_dir/prefix
 
-Xvfb -displayfd 3 -screen 0 2800x1000x24 -nolisten tcp 3>"$session_dir/display" 2>/dev/null &
-session_pids+=($!)
-for _ in $(seq 50); do [ -s "$session_dir/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$session_dir/display")
-# Under load openbox sometimes fails to open a display that is up: start it
-# again until it manages the screen.
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-for _ in $(seq 20); do
-  openbox >/dev/null 2>&1 &
-  session_pids+=($!)
-  for _ in $(seq 100); do
-    managed || ! kill -0 "${session_pids[-1]}" 2>/dev/null && break
-    sleep 0.05
-  done
-  managed && break
-done
-managed || { echo "wine-session: openbox does not manage the screen" >&2; exit 1; }
-
-# wait_window NAME [PID]: prints the first visible window of this display
-# titled NAME (of process PID when given) within 60 s. Polled rather than
-# `xdotool search --sync`: a window Wine destroys while xdotool reads it
-# aborts xdotool with BadWindow, and the search must simply look again.
-wait_window() {
-  local window
-  for _ in $(seq 600); do
-    window=$(xdotool search --onlyvisible ${2:+--pid "$2"} --name "$1" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && { echo "$window"; return 0; }
-    [ -z "${2:-}" ] || kill -0 "$2" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
+x_session_start --window-manager --screen 2800x1000x24
+trap end_session EXIT
