@@ -24,14 +24,9 @@ until [ -S "$runtime/$WAYLAND_DISPLAY" ]; do
   sleep 0.05
 done
 
-# A Qt program started before the AT-SPI bus finds none and never joins it.
-dbus-run-session -- bash -c '
+# In a D-Bus session of its own, with the AT-SPI bus up (atspi_session.sh).
+"$here/atspi_session.sh" bash -c '
 bench=$1 python=$2 here=$3 scale=$4 shots=$5
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-for _ in $(seq 200); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.05
-done
 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bench" >/dev/null 2>"$XDG_RUNTIME_DIR/bench.log" &
 app=$!
 status=0
@@ -43,4 +38,4 @@ if ! kill $app 2>/dev/null; then
 fi
 wait $app 2>/dev/null || true
 exit $status
-' wayland_test "$bench" "$python" "$here" "$scale" "$shots" 2> >(grep -v "Failed to set fd limit" >&2)
+' wayland_test "$bench" "$python" "$here" "$scale" "$shots"
