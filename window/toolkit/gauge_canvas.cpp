@@ -111,12 +111,18 @@ GaugeCanvas::Scale::Scale(const QWidget& widget)
 {
 }
 
-// Edges land on whole device pixels, so fills stay sharp at any scale.
+// Edges land on whole device pixels, so fills stay sharp at any scale. The
+// far edges are summed in twips at the twips' own precision, single, before
+// any conversion: an inverted fill's left edge is the single nearest the
+// outline's end less its width, and what that rounding leaves over, below a
+// single's resolution, must not pick the pixel of an edge that falls halfway
+// between two (the outline's end, 1825.5 device pixels at scale 1.5).
 QRectF GaugeCanvas::Scale::snapped(const TwipsRect& twips) const
 {
-    const auto snap = [this](double pixels) { return std::round(pixels * m_ratio) / m_ratio; };
-    const QRectF exact = toPixelsF(twips, m_pixelsPerTwip);
-    return QRectF(QPointF(snap(exact.left()), snap(exact.top())), QPointF(snap(exact.right()), snap(exact.bottom())));
+    const auto snap = [this](float edge) { return std::round(edge * m_pixelsPerTwip * m_ratio) / m_ratio; };
+    const float right = twips.left + twips.width;
+    const float bottom = twips.top + twips.height;
+    return QRectF(QPointF(snap(twips.left), snap(twips.top)), QPointF(snap(right), snap(bottom)));
 }
 
 // A border a whole number of device pixels thick, at least one.
