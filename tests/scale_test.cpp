@@ -82,7 +82,8 @@ void ScaleTest::anchoredEndOfTheFillIsOneDevicePixel_data()
 // The anchored end of the fill is the outline's end in twips for every value
 // (the inverted left edge is worked out from it), so on screen it is one
 // device pixel, whatever the value and the scale: the fill's last (or first)
-// green pixel, and the dark border beyond it, never move.
+// green pixel, and the dark border beyond it, never move. Offscreen and on
+// X, where the platform gives the scale and the dpi.
 void ScaleTest::anchoredEndOfTheFillIsOneDevicePixel()
 {
     QFETCH(QString, min);
@@ -96,7 +97,9 @@ void ScaleTest::anchoredEndOfTheFillIsOneDevicePixel()
     bench->feed().Depart_Click(1);
     const bool inverted = min.toInt() > max.toInt();
 
-    // One row inside the bar, above the percentage label.
+    // One row inside the bar, above the percentage label, in device pixels.
+    // Drawn by the widgets themselves: at 1.5 the window is wider than the X
+    // test server's screen, whose copy would cut the right end off.
     const QRect row(0, (240 + 60) / 15, form.width(), 1);
     const QRgb green = qRgb(0, 255, 0);
     const auto anchoredPixel = [&] {
