@@ -36,7 +36,7 @@ public:
     float fillWidth() const override { return m_fill; }
     void setFillWidth(float twips) override { m_fill = twips; }
     void setFillLeft(float) override {}
-    void setCaption(const std::string&) override {}
+    void setCaption(const std::string&, std::int64_t) override {}
     void bringCaptionToFront() override {}
 
 private:

@@ -28,7 +28,7 @@ bool Form1::Form_Load()
     m_valeurBalayage = 0;
     m_scale.ValeurMin = 300;
     m_scale.ValeurMax = 100;
-    fill.setTwipsWidth(0);
+    emptyFill();
     return ValueBarreCoefCalcul();
 }
 

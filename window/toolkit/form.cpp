@@ -1,6 +1,22 @@
 #include "form.h"
 
-#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+Form::Form(QWidget* parent)
+    : QWidget(parent)
+    , m_backColor(palette().color(QPalette::Window))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted below
+}
+
+void Form::setBackColor(const QColor& colour)
+{
+    if (colour == m_backColor)
+        return;
+    m_backColor = colour;
+    update();
+}
 
 bool Form::event(QEvent* event)
 {
@@ -10,3 +26,5 @@ bool Form::event(QEvent* event)
     }
     return QWidget::event(event);
 }
+
+void Form::paintEvent(QPaintEvent* event) { QPainter(this).fillRect(event->rect(), m_backColor); }

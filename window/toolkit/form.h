@@ -9,16 +9,24 @@
 // the first Show, before the window is first drawn, and never again: coming
 // back from another program does not raise it. Assistive technology sees a
 // form as a frame (see accessibility.h).
+//
+// The form paints its own back colour, which its controls do not inherit:
+// they keep the toolkit's face colour.
 class Form : public QWidget {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    explicit Form(QWidget* parent = nullptr);
+
+    QColor BackColor() const { return m_backColor; }
+    void setBackColor(const QColor& colour);
 
 protected:
     virtual void Form_Activate() = 0;
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_activated = false;
+    QColor m_backColor;
 };
