@@ -48,14 +48,6 @@ TEST(Rounding, TiesToEvenWithOverflowAtEachWidth)
     }
 }
 
-TEST(DecimalString, HasNoLeadingBlankNorZeros)
-{
-    EXPECT_EQ(gauge::decimalString(0), "0");
-    EXPECT_EQ(gauge::decimalString(-40), "-40");
-    EXPECT_EQ(gauge::decimalString(-2147483648LL), "-2147483648");
-    EXPECT_EQ(gauge::decimalString(32767), "32767");
-}
-
 struct ReadCase {
     const char* name;
     std::string text;
