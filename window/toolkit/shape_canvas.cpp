@@ -17,8 +17,10 @@ ShapeCanvas::ShapeCanvas(Form* form, const TwipsRect& member0)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // A snapped edge lies within a pixel of the rounded one at any scale.
-    setGeometry(toPixels(member0, pixelsPerTwip(form)).adjusted(-1, -1, 1, 1));
+    // Rounded to whole pixels here and to device pixels when drawn, an edge
+    // moves by at most half a pixel each way, or a pixel and a half from
+    // here at scales down to one half.
+    setGeometry(toPixels(member0, pixelsPerTwip(form)).adjusted(-2, -2, 2, 2));
     m_shapes.emplace_back(
         member0, [this](const Shape& shape, const TwipsRect& before) { shapeChanged(shape, before); });
 }
@@ -49,7 +51,7 @@ ShapeCanvas::HeldRepaints::~HeldRepaints()
 
 void ShapeCanvas::shapeChanged(const Shape& shape, const TwipsRect& before)
 {
-    const bool moved = !(before == shape.twips());
+    const bool moved = before != shape.twips();
     if (m_holds == 0 || !moved) {
         repaintArea(before, shape.twips());
         return;
@@ -64,7 +66,8 @@ void ShapeCanvas::releaseRepaints()
     const Scale scale(*this);
     QRegion area;
     for (const Moved& each : m_moved)
-        area += changedArea(scale, each.before, each.shape->twips());
+        if (each.before != each.shape->twips()) // back where it was, it shows nothing new
+            area += changedArea(scale, each.before, each.shape->twips());
     m_moved.clear();
     if (!area.isEmpty())
         update(area.translated(-pos()));

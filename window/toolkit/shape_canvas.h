@@ -11,8 +11,8 @@ class Form;
 
 // Draws a shape array on its form, member 0 first, each later member over
 // the earlier ones, in the form's coordinates. It covers member 0, which
-// every later member is loaded from and lies within, and a pixel of margin
-// for the rounding to device pixels; there it paints every pixel, the form's
+// every later member is loaded from and lies within, and two pixels of
+// margin for the rounding to device pixels; there it paints every pixel, the form's
 // back colour where no shape is, so the form has nothing left to paint under
 // it. It lets the mouse through and repaints only the area a shape change
 // touches.
