@@ -552,7 +552,7 @@ void FeedTest::tickRepaintsOnlyTheBandTheFillMoved()
 
     const double perTwip = pixelsPerTwip(&form());
     const QRect outline = form().gauge().outlineRect();
-    const QRegion inGauge = spy.painted.translated(form().gauge().pos()) & outline.adjusted(-2, -2, 2, 2);
+    const QRegion inGauge = spy.painted & outline.adjusted(-2, -2, 2, 2);
     QVERIFY(!inGauge.isEmpty());
     const QRect band(QPoint(int(std::floor(std::min(before, after) * perTwip)) - 3, outline.top() - 2),
         QPoint(int(std::ceil(std::max(before, after) * perTwip)) + 3, outline.bottom() + 2));

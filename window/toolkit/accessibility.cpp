@@ -28,7 +28,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The outline, without the canvas's margin.
+    // The outline, not the whole form the canvas spans.
     QRect rect() const override
     {
         const QRect outline = canvas()->outlineRect();

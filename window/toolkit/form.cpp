@@ -1,14 +1,6 @@
 #include "form.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-
-Form::Form(QWidget* parent)
-    : QWidget(parent)
-    , m_backColor(palette().color(QPalette::Window))
-{
-    setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted below
-}
+#include <QEvent>
 
 void Form::setBackColor(const QColor& colour)
 {
@@ -26,5 +18,3 @@ bool Form::event(QEvent* event)
     }
     return QWidget::event(event);
 }
-
-void Form::paintEvent(QPaintEvent* event) { QPainter(this).fillRect(event->rect(), m_backColor); }

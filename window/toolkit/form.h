@@ -10,13 +10,14 @@
 // back from another program does not raise it. Assistive technology sees a
 // form as a frame (see accessibility.h).
 //
-// The form paints its own back colour, which its controls do not inherit:
-// they keep the toolkit's face colour.
+// Its back colour is what its surface shows under the controls (see
+// shape_canvas.h), which do not inherit it: they keep the toolkit's face
+// colour.
 class Form : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form(QWidget* parent = nullptr);
+    using QWidget::QWidget;
 
     QColor BackColor() const { return m_backColor; }
     void setBackColor(const QColor& colour);
@@ -24,9 +25,8 @@ public:
 protected:
     virtual void Form_Activate() = 0;
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_activated = false;
-    QColor m_backColor;
+    QColor m_backColor = palette().color(QPalette::Window); // the face colour until set
 };

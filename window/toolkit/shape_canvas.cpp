@@ -14,15 +14,23 @@ ShapeCanvas::ShapeCanvas(Form* form, const TwipsRect& member0)
     : QWidget(form)
     , m_form(*form)
 {
+    // Every pixel is painted here: Qt paints nothing of the form under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // Rounded to whole pixels here and to device pixels when drawn, an edge
-    // moves by at most half a pixel each way, or a pixel and a half from
-    // here at scales down to one half.
-    setGeometry(toPixels(member0, pixelsPerTwip(form)).adjusted(-2, -2, 2, 2));
+    setGeometry(form->rect());
+    form->installEventFilter(this);
     m_shapes.emplace_back(
         member0, [this](const Shape& shape, const TwipsRect& before) { shapeChanged(shape, before); });
+}
+
+// The form's frame is sizable: the canvas keeps covering its whole client
+// area.
+bool ShapeCanvas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_form && event->type() == QEvent::Resize)
+        setGeometry(m_form.rect());
+    return false;
 }
 
 Shape& ShapeCanvas::Load(int index)
@@ -70,14 +78,14 @@ void ShapeCanvas::releaseRepaints()
             area += changedArea(scale, each.before, each.shape->twips());
     m_moved.clear();
     if (!area.isEmpty())
-        update(area.translated(-pos()));
+        update(area);
 }
 
 void ShapeCanvas::repaintArea(const TwipsRect& before, const TwipsRect& after)
 {
     const QRegion area = changedArea(Scale(*this), before, after);
     if (!area.isEmpty())
-        update(area.translated(-pos()));
+        update(area);
 }
 
 // Read once for each paint or change: the screen's ratio and dpi cost a
@@ -137,12 +145,13 @@ QRegion ShapeCanvas::changedArea(const Scale& scale, const TwipsRect& before, co
     return area;
 }
 
-// Most of what the canvas is asked to repaint is a narrow band of the
-// outline: each rectangle of the area gets the form's back colour, then the
-// shapes that reach it, each fill cut to the rectangle first. The cut lies
+// The canvas lies under every control, so most of what it is asked to
+// repaint holds no shape: each rectangle of the area gets the form's back
+// colour, then the shapes that reach it, each fill cut to the rectangle first
+// (a value's area is a narrow band and the value box, far apart). The cut lies
 // two pixels outside the rectangle, so its rounding to device pixels never
 // reaches a pixel painted; where two cuts overlap they paint the same opaque
-// colours. Painted in the form's coordinates, where the shapes are.
+// colours.
 void ShapeCanvas::paintEvent(QPaintEvent* event)
 {
     const Scale scale(*this);
@@ -159,8 +168,7 @@ void ShapeCanvas::paintEvent(QPaintEvent* event)
     }
     const Ink ink { palette().color(QPalette::WindowText), scale.border() };
     QPainter painter(this);
-    painter.translate(-pos());
-    for (const QRect& part : event->region().translated(pos())) {
+    for (const QRect& part : event->region()) {
         painter.fillRect(part, m_form.BackColor());
         const QRectF bounds = QRectF(part).adjusted(-2, -2, 2, 2);
         for (const Drawn& each : drawn) {

@@ -9,13 +9,13 @@
 
 class Form;
 
-// Draws a shape array on its form, member 0 first, each later member over
-// the earlier ones, in the form's coordinates. It covers member 0, which
-// every later member is loaded from and lies within, and two pixels of
-// margin for the rounding to device pixels; there it paints every pixel, the form's
-// back colour where no shape is, so the form has nothing left to paint under
-// it. It lets the mouse through and repaints only the area a shape change
-// touches.
+// The form's own surface, under all its controls: the form's back colour and
+// a shape array drawn on it, member 0 first, each later member over the
+// earlier ones (the toolkit's shapes have no window of their own). It covers
+// the form's client area, so that shape coordinates are the form's, lets the
+// mouse through and repaints only the area a shape change touches. The form
+// has nothing left to paint: one paint of the surface takes both the band a
+// value moved the fill by and what lies under the value box.
 class ShapeCanvas : public QWidget {
 public:
     ShapeCanvas(Form* form, const TwipsRect& member0);
@@ -44,6 +44,7 @@ public:
     };
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
