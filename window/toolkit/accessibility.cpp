@@ -12,8 +12,9 @@
 namespace {
 
 // A progress bar from 0 to 100 whose value is the percentage the gauge was
-// given, as its caption shows it. Orca 43 speaks value / (maximum - minimum) and ignores the minimum,
-// so the bounds themselves (300..100 at start) would be misread.
+// given, the figure its caption shows. Orca 43 speaks value / (maximum -
+// minimum) and ignores the minimum, so the bounds themselves (300..100 at
+// start) would be misread.
 class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit GaugeAccessible(GaugeCanvas* canvas)
