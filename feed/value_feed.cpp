@@ -15,7 +15,7 @@ ValueFeed::ValueFeed(Form1& form)
 // Writes the value into the box, draws it, reports a crossed bound in red and
 // moves the sweep on by its rule. At the gauge's arithmetic limits the message
 // says which one was met and the sweep stays where it is.
-void ValueFeed::EnvoiValeur(std::int32_t value, std::int16_t step)
+void ValueFeed::EnvoiValeur(std::int32_t value, gauge::Step step)
 {
     m_form.showValue(value);
     std::int16_t result;
@@ -49,7 +49,7 @@ void ValueFeed::startSweep()
 
 void ValueFeed::startManual() { m_form.showManualMode(m_form.ValeurBalayage()); }
 
-void ValueFeed::Timer1_Timer() { EnvoiValeur(m_form.ValeurBalayage(), 1); }
+void ValueFeed::Timer1_Timer() { EnvoiValeur(m_form.ValeurBalayage(), gauge::Step::One); }
 
 // A typed value that does not fit 32 bits is not sent: the box keeps the
 // text and the sweep its value.
@@ -60,5 +60,5 @@ void ValueFeed::GoJallvo_Click()
         m_form.reportRefusal(QStringLiteral("Valeur hors de -2147483648..2147483647"));
         return;
     }
-    EnvoiValeur(*value, 0);
+    EnvoiValeur(*value, gauge::Step::Zero);
 }

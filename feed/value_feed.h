@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sweep_rule.h"
+
 #include <cstdint>
 
 class Form1;
@@ -16,7 +18,7 @@ public:
     void GoJallvo_Click();
 
 private:
-    void EnvoiValeur(std::int32_t value, std::int16_t step);
+    void EnvoiValeur(std::int32_t value, gauge::Step step);
     void startSweep();
     void startManual();
 

@@ -146,11 +146,14 @@ float Currency::toSingle() const
     return m_count < 0 ? -single : single;
 }
 
-std::string Currency::formatWhole() const
+std::int64_t Currency::roundWhole() const
 {
-    const std::uint64_t whole = (magnitude(m_count) + scale / 2) / scale;
-    return (m_count < 0 && whole != 0 ? "-" : "") + std::to_string(whole);
+    // At most 2^63 / 10000 + 1: the magnitude and its sign fit.
+    const auto whole = static_cast<std::int64_t>((magnitude(m_count) + scale / 2) / scale);
+    return m_count < 0 ? -whole : whole;
 }
+
+std::string Currency::formatWhole() const { return std::to_string(roundWhole()); }
 
 std::string Currency::toString() const
 {

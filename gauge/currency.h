@@ -28,8 +28,9 @@ public:
     // The nearest single-precision float to count / 10000 (ties to even).
     float toSingle() const;
 
-    // Rounded to a whole number with ties away from zero, written in decimal:
-    // the "##0" pattern.
+    // Rounded to a whole number with ties away from zero.
+    std::int64_t roundWhole() const;
+    // That whole number written in decimal: the "##0" pattern.
     std::string formatWhole() const;
 
     // Exact decimal form with four decimals, for diagnostics: "-2590.7143".

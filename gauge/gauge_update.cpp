@@ -38,7 +38,7 @@ std::int16_t SendToJalvo(std::int32_t ValeurJalvo, const GaugeScale& scale, Gaug
         return -1;
 
     const Currency percentage = percentageOf(ValeurJalvo, lower, upper);
-    view.setCaption(percentage.formatWhole() + "%");
+    view.setCaption(percentage.formatWhole() + "%", percentage.roundWhole());
     view.bringCaptionToFront();
     placeFill(checked::sub<std::int32_t>(ValeurJalvo, lower), scale, view);
     return 0;

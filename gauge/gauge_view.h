@@ -19,7 +19,9 @@ public:
     virtual void setFillWidth(float twips) = 0;
     virtual void setFillLeft(float twips) = 0;
 
-    virtual void setCaption(const std::string& caption) = 0;
+    // The caption, and the whole percentage it shows: the figure itself, so
+    // that nothing reads it back out of the text.
+    virtual void setCaption(const std::string& caption, std::int64_t percentage) = 0;
     virtual void bringCaptionToFront() = 0;
 };
 

@@ -22,6 +22,4 @@ std::int16_t roundToInt16(double value) { return checked::narrow<std::int16_t>(r
 
 std::int32_t roundToInt32(double value) { return checked::narrow<std::int32_t>(roundToInt64(value)); }
 
-std::string decimalString(std::int64_t value) { return std::to_string(value); }
-
 } // namespace gauge

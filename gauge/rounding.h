@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace gauge {
 
@@ -11,8 +10,5 @@ namespace gauge {
 std::int16_t roundToInt16(double value);
 std::int32_t roundToInt32(double value);
 std::int64_t roundToInt64(double value);
-
-// Decimal rendering: "-" first when negative, digits without leading zeros.
-std::string decimalString(std::int64_t value);
 
 } // namespace gauge

@@ -21,11 +21,16 @@ struct SweepOutcome {
     friend bool operator==(const SweepOutcome&, const SweepOutcome&) = default;
 };
 
-// From SendToJalvo's result (+1 above, -1 below, 0 drawn): the sweep advances
-// by `step` when the value was drawn or below the range and stays when above,
-// which is what halts a sweep past the upper bound. The addition is 32-bit
-// and throws OverflowError past the limit.
+// How far a value sent moves the sweep on: the timer sends the sweep's own
+// value with a step of one, a manual send has a step of zero.
+enum class Step : std::int16_t { Zero = 0, One = 1 };
+
+// From SendToJalvo's result (+1 above, -1 below, 0 drawn): the message, and
+// the sweep, which a step of one moves on while it is at most the upper bound
+// (drawn or below the range) and which stays above it, which is what halts a
+// sweep past the upper bound. A 16-bit bound plus one fits 32 bits, so
+// nothing here can overflow.
 [[nodiscard]] SweepOutcome sweepOutcome(
-    std::int16_t sendResult, const GaugeScale& scale, std::int32_t sweep, std::int16_t step);
+    std::int16_t sendResult, const GaugeScale& scale, std::int32_t sweep, Step step) noexcept;
 
 } // namespace gauge

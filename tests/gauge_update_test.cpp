@@ -18,13 +18,18 @@ public:
     float fillWidth() const override { return fill; }
     void setFillWidth(float twips) override { fill = twips; }
     void setFillLeft(float twips) override { left = twips; }
-    void setCaption(const std::string& text) override { caption = text; }
+    void setCaption(const std::string& text, std::int64_t figure) override
+    {
+        caption = text;
+        percentage = figure;
+    }
     void bringCaptionToFront() override { ++raised; }
 
     float width = 18135;
     float fill = -1;
     float left = -1;
     std::string caption = "untouched";
+    std::int64_t percentage = -1;
     int raised = 0;
 };
 
@@ -39,19 +44,20 @@ struct DrawCase {
     std::int32_t value;
     std::int16_t result;
     std::string caption;
+    std::int64_t percentage; // the figure handed beside the caption
     float width;
     float invertedLeft;
 };
 
 // The start-up range, 100..300 (coefficient 90.675).
 const DrawCase startUpRange[] = {
-    { 99, -1, "untouched", -1, -1 },
-    { 100, 0, "0%", 0, 18255 },
-    { 101, 0, "1%", 90.675f, 18164.324f },
-    { 105, 0, "3%", 453.375f, 17801.625f },
-    { 150, 0, "25%", 4533.75f, 13721.25f },
-    { 300, 0, "100%", 18135, 120 },
-    { 301, +1, "untouched", -1, -1 },
+    { 99, -1, "untouched", -1, -1, -1 },
+    { 100, 0, "0%", 0, 0, 18255 },
+    { 101, 0, "1%", 1, 90.675f, 18164.324f },
+    { 105, 0, "3%", 3, 453.375f, 17801.625f },
+    { 150, 0, "25%", 25, 4533.75f, 13721.25f },
+    { 300, 0, "100%", 100, 18135, 120 },
+    { 301, +1, "untouched", -1, -1, -1 },
 };
 
 TEST(SendToJalvo, StartUpRangeInBothOrientations)
@@ -63,6 +69,7 @@ TEST(SendToJalvo, StartUpRangeInBothOrientations)
             const auto scale = inverted ? scaleFor(300, 100) : scaleFor(100, 300);
             EXPECT_EQ(gauge::SendToJalvo(c.value, scale, view), c.result);
             EXPECT_EQ(view.caption, c.caption);
+            EXPECT_EQ(view.percentage, c.percentage);
             EXPECT_EQ(view.fill, c.width);
             const float expectedLeft = c.result != 0 ? -1 : inverted ? c.invertedLeft : 120;
             EXPECT_EQ(view.left, expectedLeft);
@@ -77,6 +84,7 @@ TEST(SendToJalvo, PercentageRoundsTheCurrencyNotTheQuotient)
     // 15000 / 30001 = 0.49998..., held as 0.5000 and shown as 1.
     EXPECT_EQ(gauge::SendToJalvo(150, scaleFor(0, 30001), view), 0);
     EXPECT_EQ(view.caption, "1%");
+    EXPECT_EQ(view.percentage, 1);
 }
 
 TEST(SendToJalvo, SevenUnitRange)

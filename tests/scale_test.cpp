@@ -14,6 +14,8 @@ class ScaleTest : public QObject {
 private slots:
     void fillMatchesItsTwipsWidthAndIsSharp_data();
     void fillMatchesItsTwipsWidthAndIsSharp();
+    void anchoredEndOfTheFillIsOneDevicePixel_data();
+    void anchoredEndOfTheFillIsOneDevicePixel();
     void everyCaptionFitsItsControl();
     void valuesLeaveWhatAFullRepaintDraws();
     void anEnlargedWindowIsGreyBeyondItsDesign();
@@ -65,6 +67,63 @@ void ScaleTest::fillMatchesItsTwipsWidthAndIsSharp()
     const double expected = form.Barre(1).twipsWidth() * devicePerTwip;
     QVERIFY2(qAbs(rightEdge - first - expected) <= 1.0,
         qPrintable(QStringLiteral("fill %1 device pixels, expected %2").arg(rightEdge - first).arg(expected)));
+}
+
+void ScaleTest::anchoredEndOfTheFillIsOneDevicePixel_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::newRow("inverted: right end") << "300"
+                                         << "100";
+    QTest::newRow("upright: left end") << "100"
+                                       << "300";
+}
+
+// The anchored end of the fill is the outline's end in twips for every value
+// (the inverted left edge is worked out from it), so on screen it is one
+// device pixel, whatever the value and the scale: the fill's last (or first)
+// green pixel, and the dark border beyond it, never move. Offscreen and on
+// X, where the platform gives the scale and the dpi.
+void ScaleTest::anchoredEndOfTheFillIsOneDevicePixel()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    auto bench = openBench();
+    QVERIFY(bench);
+    Form1& form = bench->form();
+    form.MinMax().at(0)->setText(min);
+    form.MinMax().at(1)->setText(max);
+    form.MinMaxGO().click();
+    bench->feed().Depart_Click(1);
+    const bool inverted = min.toInt() > max.toInt();
+
+    // One row inside the bar, above the percentage label, in device pixels.
+    // Drawn by the widgets themselves: at 1.5 the window is wider than the X
+    // test server's screen, whose copy would cut the right end off.
+    const QRect row(0, (240 + 60) / 15, form.width(), 1);
+    const QRgb green = qRgb(0, 255, 0);
+    const auto anchoredPixel = [&] {
+        const QImage strip = form.grab(row).toImage();
+        int anchored = -1;
+        for (int x = 0; x < strip.width(); ++x)
+            if ((strip.pixel(x, 0) | 0xff000000) == green && (inverted || anchored < 0))
+                anchored = x;
+        return anchored;
+    };
+    form.Valeur().setText(QStringLiteral("300"));
+    bench->feed().GoJallvo_Click();
+    const int full = anchoredPixel();
+    QVERIFY(full > 0);
+    QStringList moved;
+    for (int value = 101; value < 300; ++value) {
+        form.Valeur().setText(QString::number(value));
+        bench->feed().GoJallvo_Click();
+        const int pixel = anchoredPixel();
+        if (pixel != full)
+            moved << QStringLiteral("%1 at %2").arg(value).arg(pixel);
+    }
+    QVERIFY2(moved.isEmpty(),
+        qPrintable(QStringLiteral("anchored at device pixel %1 for 300, but ").arg(full) + moved.join(", ")));
 }
 
 namespace {

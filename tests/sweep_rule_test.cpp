@@ -7,12 +7,6 @@
 #include <limits>
 #include <ostream>
 
-namespace {
-
-using gauge::Crossed;
-
-} // namespace
-
 namespace gauge {
 
 // Names the outcome in a failure message.
@@ -27,6 +21,7 @@ void PrintTo(const SweepOutcome& o, std::ostream* os)
 namespace {
 
 using gauge::Crossed;
+using enum gauge::Step;
 
 // A view that draws nowhere: only SendToJalvo's result matters here.
 class NoView : public gauge::GaugeView {
@@ -36,7 +31,7 @@ public:
     float fillWidth() const override { return m_fill; }
     void setFillWidth(float twips) override { m_fill = twips; }
     void setFillLeft(float) override {}
-    void setCaption(const std::string&) override {}
+    void setCaption(const std::string&, std::int64_t) override {}
     void bringCaptionToFront() override {}
 
 private:
@@ -44,7 +39,7 @@ private:
 };
 
 gauge::SweepOutcome outcomeOfSending(
-    std::int16_t min, std::int16_t max, std::int32_t value, std::int32_t sweep, std::int16_t step)
+    std::int16_t min, std::int16_t max, std::int32_t value, std::int32_t sweep, gauge::Step step)
 {
     gauge::GaugeScale scale { min, max, {} };
     gauge::ValueBarreCoefCalcul(scale, 18135);
@@ -56,34 +51,34 @@ struct SweepCase {
     const char* name;
     std::int16_t min, max;
     std::int32_t value, sweep;
-    std::int16_t step;
+    gauge::Step step;
     gauge::SweepOutcome expected;
 };
 
 const SweepCase cases[] = {
-    { "below the start-up range advances", 300, 100, 99, 99, 1, { 100, Crossed::Lower, 100 } },
-    { "lower bound is drawn and advances", 300, 100, 100, 100, 1, { 101, Crossed::None, 0 } },
-    { "upper bound is drawn and advances", 300, 100, 300, 300, 1, { 301, Crossed::None, 0 } },
-    { "above the range halts", 300, 100, 301, 301, 1, { 301, Crossed::Upper, 300 } },
-    { "the step, not the value, advances", 300, 100, 99, 7, 1, { 8, Crossed::Lower, 100 } },
-    { "manual step 0 leaves the sweep", 300, 100, 200, 151, 0, { 151, Crossed::None, 0 } },
-    { "manual step 0 below the range", 300, 100, -5, 151, 0, { 151, Crossed::Lower, 100 } },
+    { "below the start-up range advances", 300, 100, 99, 99, One, { 100, Crossed::Lower, 100 } },
+    { "lower bound is drawn and advances", 300, 100, 100, 100, One, { 101, Crossed::None, 0 } },
+    { "upper bound is drawn and advances", 300, 100, 300, 300, One, { 301, Crossed::None, 0 } },
+    { "above the range halts", 300, 100, 301, 301, One, { 301, Crossed::Upper, 300 } },
+    { "the step, not the value, advances", 300, 100, 99, 7, One, { 8, Crossed::Lower, 100 } },
+    { "manual step 0 leaves the sweep", 300, 100, 200, 151, Zero, { 151, Crossed::None, 0 } },
+    { "manual step 0 below the range", 300, 100, -5, 151, Zero, { 151, Crossed::Lower, 100 } },
     { "start above a narrow range never advances",
         0,
         50,
         gauge::sweepStart,
         gauge::sweepStart,
-        1,
+        One,
         { gauge::sweepStart, Crossed::Upper, 50 } },
     { "start inside the range is drawn",
         0,
         100,
         gauge::sweepStart,
         gauge::sweepStart,
-        1,
+        One,
         { gauge::sweepStart + 1, Crossed::None, 0 } },
-    { "negative lower bound is reported", -10, -50, -60, -60, 1, { -59, Crossed::Lower, -50 } },
-    { "negative upper bound is reported", -10, -50, 0, 0, 1, { 0, Crossed::Upper, -10 } },
+    { "negative lower bound is reported", -10, -50, -60, -60, One, { -59, Crossed::Lower, -50 } },
+    { "negative upper bound is reported", -10, -50, 0, 0, One, { 0, Crossed::Upper, -10 } },
 };
 
 TEST(SweepOutcome, AfterOneValue)
@@ -94,13 +89,19 @@ TEST(SweepOutcome, AfterOneValue)
     }
 }
 
-TEST(SweepOutcome, AdvancingPastThe32BitLimitThrows)
+// Only a sweep at most the upper bound moves on, so one more never leaves
+// 32 bits, whatever the result handed in; a step of zero never moves it.
+TEST(SweepOutcome, NeverPassesThe32BitLimit)
 {
     const gauge::GaugeScale scale { 300, 100, {} };
     constexpr auto top = std::numeric_limits<std::int32_t>::max();
-    EXPECT_THROW((void)gauge::sweepOutcome(0, scale, top, 1), gauge::OverflowError);
-    EXPECT_THROW((void)gauge::sweepOutcome(-1, scale, top, 1), gauge::OverflowError);
-    EXPECT_EQ(gauge::sweepOutcome(+1, scale, top, 1), (gauge::SweepOutcome { top, Crossed::Upper, 300 }));
+    constexpr auto bottom = std::numeric_limits<std::int32_t>::min();
+    EXPECT_EQ(gauge::sweepOutcome(0, scale, top, One), (gauge::SweepOutcome { top, Crossed::None, 0 }));
+    EXPECT_EQ(gauge::sweepOutcome(-1, scale, top, One), (gauge::SweepOutcome { top, Crossed::Lower, 100 }));
+    EXPECT_EQ(gauge::sweepOutcome(+1, scale, top, One), (gauge::SweepOutcome { top, Crossed::Upper, 300 }));
+    EXPECT_EQ(gauge::sweepOutcome(-1, scale, bottom, One), (gauge::SweepOutcome { bottom + 1, Crossed::Lower, 100 }));
+    EXPECT_EQ(gauge::sweepOutcome(0, scale, 32767, Zero), (gauge::SweepOutcome { 32767, Crossed::None, 0 }));
+    static_assert(noexcept(gauge::sweepOutcome(0, scale, top, One)));
 }
 
 } // namespace

@@ -92,6 +92,7 @@ private:
     void chainTabOrder();
     void connectHandlers();
 
+    void emptyFill();
     void Form_Activate() override;
     void Slider1_Change();
     void MinMaxGO_Click();

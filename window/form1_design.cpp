@@ -32,6 +32,7 @@ Form1::Form1(QWidget* parent)
     : Form(parent)
 {
     installAccessibility();
+    setBackColor(colours::windowGrey);
     setWindowTitle(QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
     setWindowIcon(benchIcon());
     setFont(windowFont());
@@ -47,11 +48,8 @@ Form1::Form1(QWidget* parent)
 void Form1::createControls()
 {
     // The canvas comes first, so every other control lies over the shapes.
-    // The window's back colour is the canvas's, rather than the palette's,
-    // which the controls would inherit.
-    m_gauge = new GaugeCanvas(this, colours::windowGrey);
+    m_gauge = new GaugeCanvas(this, { 120, 240, 18135, 495 });
     m_gauge->setAccessibleName(QStringLiteral("Jalvo"));
-    m_gauge->addShape({ 120, 240, 18135, 495 });
 
     m_barrePourCent = new Label(this, { 2400, 960, 210, 195 }, QStringLiteral("0%"));
     m_barrePourCent->setBold(false);

@@ -17,9 +17,10 @@ public:
     float fillWidth() const override { return m_form.Barre(1).twipsWidth(); }
     void setFillWidth(float twips) override { m_form.Barre(1).setTwipsWidth(twips); }
     void setFillLeft(float twips) override { m_form.Barre(1).setTwipsLeft(twips); }
-    void setCaption(const std::string& caption) override
+    void setCaption(const std::string& caption, std::int64_t percentage) override
     {
         m_form.BarrePourCent().setCaption(QString::fromStdString(caption));
+        m_form.gauge().setValue(static_cast<int>(percentage)); // 0 to 100 in range
     }
     void bringCaptionToFront() override { m_form.BarrePourCent().BringToFront(); }
 
@@ -33,8 +34,12 @@ std::int16_t Form1::SendToJalvo(std::int32_t ValeurJalvo)
 {
     FormGaugeView view(*this);
     const GaugeCanvas::HeldRepaints held(*m_gauge); // the fill moves in two steps
-    const std::int16_t result = gauge::SendToJalvo(ValeurJalvo, m_scale, view);
-    if (result == 0) // the caption's figure ("25%"), so a screen reader says what the screen shows
-        m_gauge->setShownPercentage(BarrePourCent().text().chopped(1).toInt());
-    return result;
+    return gauge::SendToJalvo(ValeurJalvo, m_scale, view);
+}
+
+// An empty fill shows no percentage, whatever the caption still says.
+void Form1::emptyFill()
+{
+    Barre(1).setTwipsWidth(0);
+    m_gauge->setValue(0);
 }

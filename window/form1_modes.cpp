@@ -7,7 +7,7 @@ void Form1::showSweepMode()
 {
     m_slider1->setVisible(true);
     m_pasEnMs->setVisible(true);
-    Barre(1).setTwipsWidth(0);
+    emptyFill();
     m_timer1.setEnabled(true); // while enabled, this changes nothing
     m_goJallvo->setVisible(false);
     m_valeur->setEnabled(false);

@@ -5,6 +5,16 @@
 #include "colours.h"
 #include "number_text.h"
 
+namespace {
+
+// The caption's left edge is set once, this far left of the bar's middle:
+// about half the widest caption, "100%", in the design font (435 twips wide
+// in the bold DejaVu Sans that stands in for it on Linux), so that caption is
+// about centred on the bar and the shorter ones start at the same place.
+constexpr double halfWidestCaption = 200;
+
+} // namespace
+
 bool Form1::Form_Load()
 {
     Shape& outline = Barre(0);
@@ -23,12 +33,12 @@ bool Form1::Form_Load()
     percentage.setAutoSize(true);
     percentage.setTwipsTop(
         static_cast<float>((double(outline.twipsHeight()) - percentage.twipsHeight()) / 2 + outline.twipsTop()));
-    percentage.setTwipsLeft(static_cast<float>(outline.twipsWidth() / 2.0 + outline.twipsLeft() - 200));
+    percentage.setTwipsLeft(static_cast<float>(outline.twipsWidth() / 2.0 + outline.twipsLeft() - halfWidestCaption));
 
     m_valeurBalayage = 0;
     m_scale.ValeurMin = 300;
     m_scale.ValeurMax = 100;
-    fill.setTwipsWidth(0);
+    emptyFill();
     return ValueBarreCoefCalcul();
 }
 

@@ -18,7 +18,8 @@ auto readAs(const QString& text, Narrow narrow) -> std::optional<decltype(narrow
 
 } // namespace
 
-QString decimalText(std::int64_t value) { return QString::fromStdString(gauge::decimalString(value)); }
+// QString::number writes no group separators and ignores the locale.
+QString decimalText(std::int64_t value) { return QString::number(value); }
 
 std::optional<std::int16_t> readBound(const QString& text) { return readAs(text, gauge::roundToInt16); }
 

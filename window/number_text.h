@@ -7,7 +7,8 @@
 
 // Numbers as the boxes and labels show them and as the boxes are read.
 
-// Decimal rendering: "-" first when negative, no leading zeros.
+// Decimal rendering of an integer: "-" first when negative, then the digits
+// without leading zeros, no blank before.
 QString decimalText(std::int64_t value);
 
 // A bound box read as a 16-bit number; nullopt when it does not fit.

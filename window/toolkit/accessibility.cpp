@@ -11,9 +11,10 @@
 
 namespace {
 
-// A progress bar from 0 to 100 whose value is the percentage the caption
-// shows. Orca 43 speaks value / (maximum - minimum) and ignores the minimum,
-// so the bounds themselves (300..100 at start) would be misread.
+// A progress bar from 0 to 100 whose value is the percentage the gauge was
+// given, the figure its caption shows. Orca 43 speaks value / (maximum -
+// minimum) and ignores the minimum, so the bounds themselves (300..100 at
+// start) would be misread.
 class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit GaugeAccessible(GaugeCanvas* canvas)
@@ -28,21 +29,21 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The outline, not the whole window the canvas spans.
+    // The outline, not the whole form the canvas spans.
     QRect rect() const override
     {
         const QRect outline = canvas()->outlineRect();
-        return QRect(canvas()->mapToGlobal(outline.topLeft()), outline.size());
+        return QRect(canvas()->parentWidget()->mapToGlobal(outline.topLeft()), outline.size());
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return QString::number(canvas()->shownPercentage()) + QLatin1Char('%');
+            return QString::number(canvas()->value()) + QLatin1Char('%');
         return QAccessibleWidget::text(t);
     }
 
-    QVariant currentValue() const override { return canvas()->shownPercentage(); }
+    QVariant currentValue() const override { return canvas()->value(); }
     void setCurrentValue(const QVariant&) override {} // read only
     QVariant maximumValue() const override { return 100; }
     QVariant minimumValue() const override { return 0; }

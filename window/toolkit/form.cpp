@@ -2,6 +2,14 @@
 
 #include <QEvent>
 
+void Form::setBackColor(const QColor& colour)
+{
+    if (colour == m_backColor)
+        return;
+    m_backColor = colour;
+    update();
+}
+
 bool Form::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && !m_activated) {

@@ -9,11 +9,18 @@
 // the first Show, before the window is first drawn, and never again: coming
 // back from another program does not raise it. Assistive technology sees a
 // form as a frame (see accessibility.h).
+//
+// Its back colour is what its surface shows under the controls (see
+// shape_canvas.h), which do not inherit it: they keep the toolkit's face
+// colour.
 class Form : public QWidget {
     Q_OBJECT
 
 public:
     using QWidget::QWidget;
+
+    QColor BackColor() const { return m_backColor; }
+    void setBackColor(const QColor& colour);
 
 protected:
     virtual void Form_Activate() = 0;
@@ -21,4 +28,5 @@ protected:
 
 private:
     bool m_activated = false;
+    QColor m_backColor = palette().color(QPalette::Window); // the face colour until set
 };

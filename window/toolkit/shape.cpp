@@ -26,7 +26,7 @@ void Shape::setTwips(const TwipsRect& twips)
     const TwipsRect before = m_twips;
     m_twips = twips;
     if (m_visible)
-        m_changed(before, m_twips);
+        m_changed(*this, before);
 }
 
 void Shape::setVisible(bool visible)

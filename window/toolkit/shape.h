@@ -12,9 +12,10 @@ class Shape {
 public:
     enum class BackStyle { Transparent, Opaque };
 
-    // Called with the area before and after every visible change, so the
-    // canvas repaints only that.
-    using ChangeHandler = std::function<void(const TwipsRect& before, const TwipsRect& after)>;
+    // Called after every visible change with the shape and its area before
+    // it: a move or a resize has a `before` of its own; a change of colour,
+    // style or visibility gives the shape's area as it stands, the whole shape.
+    using ChangeHandler = std::function<void(const Shape& shape, const TwipsRect& before)>;
 
     Shape(const TwipsRect& twips, ChangeHandler changed);
 
@@ -39,7 +40,7 @@ public:
 
 private:
     void setTwips(const TwipsRect& twips);
-    void changed() const { m_changed(m_twips, m_twips); }
+    void changed() const { m_changed(*this, m_twips); }
 
     TwipsRect m_twips;
     bool m_visible = true;
