@@ -1,5 +1,6 @@
 #include "text_box_accessible.h"
 
+#include "outside_text.h"
 #include "text_box.h"
 
 #include <QAccessibleWidget>
@@ -12,7 +13,10 @@ namespace {
 // and loses characters ("300" was read "30"). This one reports one run, the
 // whole text, with no attributes. Replacing it implements the editable text
 // too, which assistive tools and voice control need to enter a value: text
-// they set is taken as a paste (see TextBox::replaceRange).
+// they set is taken as a paste (see TextBox::replaceRange). Every offset a
+// caller gives is brought inside the text first (outside_text.h): Qt's own
+// interface takes end - start of two ints, which overflows, and hands a
+// negative length to the line edit, whose caret then leaves the text.
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
@@ -50,11 +54,13 @@ public:
     // The text interface, in characters of the box's text.
     QString text(int startOffset, int endOffset) const override
     {
-        return box()->text().mid(startOffset, endOffset - startOffset);
+        const QString content = box()->text();
+        const outside_text::Range range = outside_text::rangeWithin(content, startOffset, endOffset);
+        return content.mid(range.start, range.end - range.start);
     }
     int characterCount() const override { return static_cast<int>(box()->text().size()); }
     int cursorPosition() const override { return box()->cursorPosition(); }
-    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(offset(position)); }
 
     int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override
@@ -76,8 +82,9 @@ public:
         return {};
     }
 
-    QRect characterRect(int offset) const override
+    QRect characterRect(int given) const override
     {
+        const int offset = this->offset(given);
         const QString content = box()->text();
         const QFontMetrics metrics(box()->font());
         const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
@@ -93,8 +100,9 @@ public:
     }
     void scrollToSubstring(int startIndex, int endIndex) override
     {
-        box()->setCursorPosition(endIndex);
-        box()->setCursorPosition(startIndex);
+        const outside_text::Range range = outside_text::rangeWithin(box()->text(), startIndex, endIndex);
+        box()->setCursorPosition(range.end);
+        box()->setCursorPosition(range.start);
     }
 
     // The editable text, in characters of the box's text.
@@ -107,7 +115,12 @@ public:
 
 private:
     TextBox* box() const { return static_cast<TextBox*>(widget()); }
-    void select(int startOffset, int endOffset) { box()->setSelection(startOffset, endOffset - startOffset); }
+    int offset(int given) const { return outside_text::offsetWithin(box()->text(), given); }
+    void select(int startOffset, int endOffset)
+    {
+        const outside_text::Range range = outside_text::rangeWithin(box()->text(), startOffset, endOffset);
+        box()->setSelection(range.start, range.end - range.start);
+    }
 };
 
 } // namespace
