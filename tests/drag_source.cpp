@@ -1,14 +1,18 @@
 // Another program that drags text onto the screen, for the drop test:
-//   drag_source X Y move|copy TEXT [TIMES]
+//   drag_source X Y move|copy TEXT [TIMES [DROPPED TIMES [DELAY]]]
 // shows a small undecorated window at X, Y, says "ready" once it is on the
 // screen, starts dragging TEXT (repeated TIMES) when pressed, offering a move
 // (with a copy as the other choice) or a copy only, and prints the action the
-// drag ended with: MoveAction, CopyAction or IgnoreAction.
+// drag ended with: MoveAction, CopyAction or IgnoreAction. Given DROPPED, it
+// offers DROPPED (repeated) from the moment the drag has ended, as a source
+// whose data changes between the hover and the drop; given DELAY, it answers
+// each request for its data DELAY ms late, as a slow program.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,12 +20,36 @@
 
 namespace {
 
+class SlowText : public QMimeData {
+public:
+    explicit SlowText(int delay)
+        : m_delay(delay)
+    {
+    }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        QThread::msleep(m_delay);
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    int m_delay;
+};
+
+struct Offer {
+    QString text;
+    QString dropped; // offered once the drag has ended
+    bool move;
+    int delay; // ms before each answer
+};
+
 class DragSource : public QWidget {
 public:
-    DragSource(QString text, bool move)
+    explicit DragSource(Offer offer)
         : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
-        , m_text(std::move(text))
-        , m_move(move)
+        , m_offer(std::move(offer))
     {
     }
 
@@ -39,11 +67,12 @@ protected:
     void mousePressEvent(QMouseEvent*) override
     {
         auto* drag = new QDrag(this);
-        auto* data = new QMimeData;
-        data->setText(m_text);
+        auto* data = new SlowText(m_offer.delay);
+        data->setText(m_offer.text);
         drag->setMimeData(data);
-        const Qt::DropAction done = m_move ? drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction)
-                                           : drag->exec(Qt::CopyAction, Qt::CopyAction);
+        const Qt::DropAction done = m_offer.move ? drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction)
+                                                 : drag->exec(Qt::CopyAction, Qt::CopyAction);
+        data->setText(m_offer.dropped);
         const char* name = done == Qt::MoveAction ? "MoveAction"
             : done == Qt::CopyAction              ? "CopyAction"
             : done == Qt::IgnoreAction            ? "IgnoreAction"
@@ -53,12 +82,11 @@ protected:
         // On X11 the drag answers before the target has fetched the text,
         // which it asks of this program: stay until the drag is done with.
         connect(drag, &QObject::destroyed, qApp, &QApplication::quit);
-        QTimer::singleShot(5000, qApp, &QApplication::quit);
+        QTimer::singleShot(5000 + m_offer.delay, qApp, &QApplication::quit);
     }
 
 private:
-    QString m_text;
-    bool m_move;
+    Offer m_offer;
     bool m_ready = false;
 };
 
@@ -69,11 +97,15 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 5) {
-        std::fputs("usage: drag_source X Y move|copy TEXT [TIMES]\n", stderr);
+        std::fputs("usage: drag_source X Y move|copy TEXT [TIMES [DROPPED TIMES [DELAY]]]\n", stderr);
         return 2;
     }
-    const QString text = arguments.at(4).repeated(arguments.size() > 5 ? arguments.at(5).toInt() : 1);
-    DragSource source(text, arguments.at(3) == QLatin1String("move"));
+    const auto argument = [&arguments](qsizetype i, const QString& otherwise) {
+        return arguments.size() > i ? arguments.at(i) : otherwise;
+    };
+    const QString text = arguments.at(4).repeated(argument(5, "1").toInt());
+    const QString dropped = arguments.size() > 7 ? arguments.at(6).repeated(arguments.at(7).toInt()) : text;
+    DragSource source({ text, dropped, arguments.at(3) == QLatin1String("move"), argument(8, "0").toInt() });
     source.setGeometry(arguments.at(1).toInt(), arguments.at(2).toInt(), 40, 40);
     source.show();
     return app.exec();

@@ -1,5 +1,7 @@
 #include "atspi_gate.h"
 
+#include "outside_text.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCoreApplication>
@@ -119,8 +121,12 @@ std::optional<QDBusMessage> refusal(const QDBusMessage& message)
         return refused(message, "these are not the arguments of this method");
     const QList<QVariant> arguments = message.arguments();
     if (isMember(message, "org.a11y.atspi.EditableText", "InsertText")
-        && arguments.at(2).toLongLong() != arguments.at(1).toString().size())
-        return message.createReply(false); // the length is not the text's
+        && (arguments.at(2).toLongLong() != arguments.at(1).toString().size()
+            || !outside_text::fits(0, 0, arguments.at(1).toString())))
+        return message.createReply(false); // the length is not the text's, or no box takes it
+    if (isMember(message, "org.a11y.atspi.EditableText", "SetTextContents")
+        && !outside_text::fits(0, 0, arguments.at(0).toString()))
+        return message.createReply(false);
     if (isMember(message, "org.a11y.atspi.Text", "GetRangeExtents")) {
         const std::optional<int> count = characterCount(message);
         const qint64 start = arguments.at(0).toInt();

@@ -48,6 +48,10 @@ Range rangeWithin(QStringView text, qint64 start, qint64 end)
 {
     if (start > end)
         std::swap(start, end);
+    if (start == end) {
+        const int at = offsetWithin(text, start);
+        return { at, at };
+    }
     const qsizetype from = clamped(text, start);
     const qsizetype to = clamped(text, end);
     return { int(splitsPair(text, from) ? from - 1 : from), int(splitsPair(text, to) ? to + 1 : to) };

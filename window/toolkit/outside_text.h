@@ -31,7 +31,8 @@ struct Range {
 };
 
 // A range named by its two ends, in either order, brought inside the text and
-// widened to whole characters at both ends.
+// widened to whole characters at both ends; an empty one stays empty, where
+// offsetWithin puts it.
 [[nodiscard]] Range rangeWithin(QStringView text, qint64 start, qint64 end);
 
 } // namespace outside_text
