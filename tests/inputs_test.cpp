@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 
 class InputsTest : public BenchTestCase {
@@ -31,6 +32,8 @@ private slots:
     void backspaceErasesWhateverKeyCarriesIt();
     void severalCharactersInOneKeyGoThroughTheFilter();
     void pasteIsTakenWholeOrRefusedWhole();
+    void everyPasteRoadJudgesTheTextFirst_data();
+    void everyPasteRoadJudgesTheTextFirst();
     void pastesLeaveNoUndoHistoryBehind();
     void dropFollowsThePasteRulesAndSaysWhatItDid_data();
     void dropFollowsThePasteRulesAndSaysWhatItDid();
@@ -442,6 +445,55 @@ void InputsTest::pasteIsTakenWholeOrRefusedWhole()
     QCOMPARE(value.text(), QStringLiteral("75"));
     QVERIFY(!value.isRefused());
     QVERIFY(value.palette().color(QPalette::Text) != QColor(Qt::red));
+}
+
+// The paste roads a box has besides QLineEdit::paste (its menu's entry,
+// Shift+Insert) judge the clipboard's text before the line edit sees it: a
+// text too long or holding U+0000 or half a character is refused whole.
+void InputsTest::everyPasteRoadJudgesTheTextFirst_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected"); // empty: refused, "12" kept
+    const QString emoji = QString::fromUtf16(u"\U0001F600");
+    for (const bool byMenu : { true, false }) {
+        const char* road = byMenu ? "menu" : "Shift+Insert";
+        QTest::addRow("%s, unfiltered", road) << byMenu << "9x9"
+                                              << "129x9";
+        QTest::addRow("%s, a character beyond 16 bits", road) << byMenu << emoji << QString("12" + emoji);
+        QTest::addRow("%s, U+0000", road) << byMenu << QStringLiteral("3\u00003") << QString();
+        QTest::addRow("%s, half a character", road) << byMenu << emoji.left(1) << QString();
+        QTest::addRow("%s, one too many", road) << byMenu << QString(TextBox::maxTextLength - 1, '3') << QString();
+    }
+}
+
+void InputsTest::everyPasteRoadJudgesTheTextFirst()
+{
+    QFETCH(bool, byMenu);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    TextBox* max = form().MinMax().at(1);
+    max->setText("12");
+    max->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    if (byMenu) {
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(2, 2), max->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(max, &menuAsked);
+        auto* menu = max->findChild<QMenu*>();
+        QVERIFY(menu);
+        const auto actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+            return action->text().startsWith(QLineEdit::tr("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+    } else {
+        QTest::keyClick(max, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QCOMPARE(max->text(), expected.isEmpty() ? QStringLiteral("12") : expected);
+    QCOMPARE(max->isRefused(), expected.isEmpty());
+    QTest::keyClick(max, Qt::Key_5); // an edit takes the mark off
 }
 
 // Each character a paste brings is a step of the line edit's undo history; a

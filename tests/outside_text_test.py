@@ -184,8 +184,8 @@ def check_editable_text(minimum, value):
 
 def state(text):
     """What a box shows an assistive tool: its text and selection. The caret
-    is only checked to lie inside the text: Qt's own deletion leaves a plain
-    line edit's caret a character along from where the deletion began."""
+    is only checked to lie inside the text: Qt's own interface edits a plain
+    line edit by setting its whole text, which puts the caret at the end."""
     content = text.getText(0, -1)
     if not 0 <= text.caretOffset <= len(content.encode("utf-16-le")) // 2:
         sys.exit(f"the caret is at {text.caretOffset}, outside {shown(content)}")

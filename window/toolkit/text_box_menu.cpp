@@ -16,13 +16,13 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (QAction* action : menu->actions()) {
-        const QString hint = action->text().section(QLatin1Char('\t'), 1);
-        if (!hint.isEmpty() && !keyCanHonour(hint))
-            action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
-        if (action->objectName() == QLatin1String("edit-paste")) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) { // Qt's own label
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
         }
+        const QString hint = action->text().section(QLatin1Char('\t'), 1);
+        if (!hint.isEmpty() && !keyCanHonour(hint))
+            action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
     }
     menu->popup(event->globalPos());
 }
