@@ -265,6 +265,12 @@ def check_hostile_calls(minimum, plain):
         said = answer(call, text, editable)
         if not str(said).startswith("refused"):
             sys.exit(f"{name}: answered {shown(said)}, expected a refusal")
+    # Qt's adaptor asks the extents of a range one character at a time: over
+    # a full box that took minutes, past the bus's 25 s for a reply.
+    editable.setTextContents("1" * LONGEST)
+    said = answer(lambda t, e: t.getRangeExtents(0, -1, 0), text, editable)
+    if str(said).startswith("refused"):
+        sys.exit(f"GetRangeExtents over a full box: {said}")
     for call in MALFORMED:
         if not refuses_raw(minimum, *call):
             sys.exit(f"{' '.join(call)}: answered, expected a refusal")

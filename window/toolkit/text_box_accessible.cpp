@@ -4,7 +4,9 @@
 #include "text_box.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include <vector>
 
 namespace {
 
@@ -82,16 +84,15 @@ public:
         return {};
     }
 
+    // Placed from the caret, by the text's advance between the two.
     QRect characterRect(int given) const override
     {
         const int offset = this->offset(given);
-        const QString content = box()->text();
-        const QFontMetrics metrics(box()->font());
-        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int shift = metrics.horizontalAdvance(content.left(offset))
-            - metrics.horizontalAdvance(content.left(box()->cursorPosition()));
-        const QRect local(
-            caret.left() + shift, caret.top(), metrics.horizontalAdvance(content.mid(offset, 1)), caret.height());
+        const std::vector<qreal>& x = positions();
+        const QRect caret = caretRect();
+        const qreal left = caret.left() + x[offset] - x[box()->cursorPosition()];
+        const qreal right = offset < characterCount() ? left + x[offset + 1] - x[offset] : left;
+        const QRect local(qRound(left), caret.top(), qRound(right) - qRound(left), caret.height());
         return QRect(box()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override
@@ -115,6 +116,55 @@ public:
 
 private:
     TextBox* box() const { return static_cast<TextBox*>(widget()); }
+
+    // The advance from the text's start to each offset, worked out once for
+    // each text: Qt's adaptor asks a range's extents one character at a time,
+    // and measuring each time from the start made that quadratic (a minute
+    // for a full box). Characters are measured one by one (a pair of
+    // surrogates as one), so no kerning between two is counted.
+    const std::vector<qreal>& positions() const
+    {
+        const QString content = box()->text();
+        if (m_measured.isSharedWith(content) && m_measuredFont == box()->font())
+            return m_positions;
+        m_measured = content;
+        m_measuredFont = box()->font();
+        ++m_measurements;
+        const QFontMetricsF metrics(m_measuredFont);
+        m_positions.assign(content.size() + 1, 0);
+        for (qsizetype i = 0; i < content.size();) {
+            const qsizetype length = content.at(i).isHighSurrogate() && i + 1 < content.size() ? 2 : 1;
+            const qreal advance = metrics.horizontalAdvance(QStringView(content).mid(i, length).toString());
+            for (qsizetype j = 1; j <= length; ++j)
+                m_positions[i + j] = m_positions[i] + (j == length ? advance : 0);
+            i += length;
+        }
+        return m_positions;
+    }
+
+    // Where the caret is drawn, which Qt also measures from the text's start;
+    // the same while the text, the caret and the box's size stay.
+    QRect caretRect() const
+    {
+        positions(); // measures a new text
+        const int cursor = box()->cursorPosition();
+        if (m_caretFor != m_measurements || m_caretAt != cursor || m_caretSize != box()->size()) {
+            m_caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            m_caretFor = m_measurements;
+            m_caretAt = cursor;
+            m_caretSize = box()->size();
+        }
+        return m_caret;
+    }
+
+    mutable QString m_measured;
+    mutable QFont m_measuredFont;
+    mutable std::vector<qreal> m_positions;
+    mutable QRect m_caret;
+    mutable quint64 m_measurements = 0;
+    mutable quint64 m_caretFor = 0;
+    mutable int m_caretAt = -1;
+    mutable QSize m_caretSize;
     int offset(int given) const { return outside_text::offsetWithin(box()->text(), given); }
     void select(int startOffset, int endOffset)
     {
