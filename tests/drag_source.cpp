@@ -1,4 +1,4 @@
-// Another program that drags text onto the screen, for the drop test:
+// Another program on the screen, for the outside-text test:
 //   drag_source X Y move|copy TEXT [TIMES [DROPPED TIMES [DELAY]]]
 // shows a small undecorated window at X, Y, says "ready" once it is on the
 // screen, starts dragging TEXT (repeated TIMES) when pressed, offering a move
@@ -7,13 +7,22 @@
 // offers DROPPED (repeated) from the moment the drag has ended, as a source
 // whose data changes between the hover and the drop; given DELAY, it answers
 // each request for its data DELAY ms late, as a slow program.
+//   drag_source plain X Y
+// shows instead plain Qt at X, Y: a QLineEdit named "plain" (Qt's own
+// accessible interface), which the test gives over AT-SPI only what the
+// bench's gate keeps of each call, and under it a drop target that accepts a
+// drag while it hovers and refuses it at the drop, printing "drop refused".
+// Either says "ready" once it is on the screen.
 #include <QApplication>
 #include <QDrag>
+#include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
@@ -90,14 +99,70 @@ private:
     bool m_ready = false;
 };
 
+class RefusingTarget : public QWidget {
+public:
+    RefusingTarget() { setAcceptDrops(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::darkYellow); }
+    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        std::puts("drop refused");
+        std::fflush(stdout);
+    }
+};
+
+// A plain QLineEdit named "plain", with Qt's own accessible interface, and
+// under it a drop target that accepts a drag while it hovers and refuses it
+// at the drop, printing "drop refused".
+class PlainPeer : public QWidget {
+public:
+    PlainPeer()
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    {
+        setWindowTitle(QStringLiteral("plain"));
+        auto* layout = new QVBoxLayout(this);
+        auto* edit = new QLineEdit;
+        edit->setAccessibleName(QStringLiteral("plain"));
+        layout->addWidget(edit);
+        auto* target = new RefusingTarget;
+        target->setAccessibleName(QStringLiteral("refusing target"));
+        target->setMinimumHeight(60);
+        layout->addWidget(target);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_ready)
+            return;
+        m_ready = true;
+        std::puts("ready");
+        std::fflush(stdout);
+    }
+
+private:
+    bool m_ready = false;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("plain")) {
+        PlainPeer peer;
+        peer.setGeometry(arguments.at(2).toInt(), arguments.at(3).toInt(), 300, 120);
+        peer.show();
+        return app.exec();
+    }
     if (arguments.size() < 5) {
-        std::fputs("usage: drag_source X Y move|copy TEXT [TIMES [DROPPED TIMES [DELAY]]]\n", stderr);
+        std::fputs("usage: drag_source X Y move|copy TEXT [TIMES [DROPPED TIMES [DELAY]]] | plain X Y\n", stderr);
         return 2;
     }
     const auto argument = [&arguments](qsizetype i, const QString& otherwise) {

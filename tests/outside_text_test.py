@@ -287,13 +287,14 @@ def check_hostile_calls(minimum, plain):
 
 
 def start_peer():
-    peer = subprocess.Popen([os.environ["PEER"], *map(str, PEER_AT)], stdout=subprocess.PIPE, text=True)
+    peer = subprocess.Popen([os.environ["DRAG_SOURCE"], "plain", *map(str, PEER_AT)], stdout=subprocess.PIPE,
+                            text=True)
     if peer.stdout.readline().strip() != "ready":
         sys.exit("the plain Qt program did not start")
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "outside_text_peer" and app.childCount > 0:
+            if app is not None and app.name == "drag_source" and app.childCount > 0:
                 peer.app = app
                 return peer
         time.sleep(0.1)

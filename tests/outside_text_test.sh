@@ -2,16 +2,16 @@
 # Text that reaches the bench's boxes from outside its keyboard road, on a real
 # X server: a drag from another program and the editable text of assistive
 # tools, with the bench started under a scale factor Qt cannot use.
-#   outside_text_test.sh BENCH_BINARY PYTHON DRAG_SOURCE PLAIN_PEER
+#   outside_text_test.sh BENCH_BINARY PYTHON DRAG_SOURCE
 set -euo pipefail
-bench=$1 python=$2 source=$3 peer=$4
+bench=$1 python=$2 source=$3
 here=$(dirname "$(realpath "$0")")
 exec "$here/x_session.sh" --window-manager bash -c "
 errors=\$(mktemp)
 QT_SCALE_FACTOR=-1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 '$bench' >/dev/null 2>\"\$errors\" &
 app=\$!
 status=0
-BENCH_PID=\$app DRAG_SOURCE='$source' PEER='$peer' '$python' '$here/outside_text_test.py' || status=\$?
+BENCH_PID=\$app DRAG_SOURCE='$source' '$python' '$here/outside_text_test.py' || status=\$?
 if ! kill \$app 2>/dev/null; then
   echo 'the bench ended before the test did:' >&2
   cat \"\$errors\" >&2
