@@ -42,9 +42,6 @@ public:
     // or read-only box takes nothing, and is not marked.
     bool replaceRange(qint64 start, qint64 end, const QString& replacement);
 
-    // Whether text from outside the keyboard may enter the box now.
-    bool takesOutsideText() const;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -63,6 +60,8 @@ private:
         int length;
     };
 
+    // Whether text from outside the keyboard may enter the box now.
+    bool takesOutsideText() const;
     QString passedCharacters(const QString& typed) const;
     Range replacementWithinText(const QString& committed, const QInputMethodEvent& event) const;
     bool removesSelection(const QString& committed, const QInputMethodEvent& event) const;
