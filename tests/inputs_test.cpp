@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 
 class InputsTest : public BenchTestCase {
@@ -31,6 +32,8 @@ private slots:
     void backspaceErasesWhateverKeyCarriesIt();
     void severalCharactersInOneKeyGoThroughTheFilter();
     void pasteIsTakenWholeOrRefusedWhole();
+    void everyPasteRoadJudgesTheTextFirst_data();
+    void everyPasteRoadJudgesTheTextFirst();
     void pastesLeaveNoUndoHistoryBehind();
     void dropFollowsThePasteRulesAndSaysWhatItDid_data();
     void dropFollowsThePasteRulesAndSaysWhatItDid();
@@ -444,6 +447,55 @@ void InputsTest::pasteIsTakenWholeOrRefusedWhole()
     QVERIFY(value.palette().color(QPalette::Text) != QColor(Qt::red));
 }
 
+// The paste roads a box has besides QLineEdit::paste (its menu's entry,
+// Shift+Insert) judge the clipboard's text before the line edit sees it: a
+// text too long or holding U+0000 or half a character is refused whole.
+void InputsTest::everyPasteRoadJudgesTheTextFirst_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected"); // empty: refused, "12" kept
+    const QString emoji = QString::fromUtf16(u"\U0001F600");
+    for (const bool byMenu : { true, false }) {
+        const char* road = byMenu ? "menu" : "Shift+Insert";
+        QTest::addRow("%s, unfiltered", road) << byMenu << "9x9"
+                                              << "129x9";
+        QTest::addRow("%s, a character beyond 16 bits", road) << byMenu << emoji << QString("12" + emoji);
+        QTest::addRow("%s, U+0000", road) << byMenu << QStringLiteral("3\u00003") << QString();
+        QTest::addRow("%s, half a character", road) << byMenu << emoji.left(1) << QString();
+        QTest::addRow("%s, one too many", road) << byMenu << QString(TextBox::maxTextLength - 1, '3') << QString();
+    }
+}
+
+void InputsTest::everyPasteRoadJudgesTheTextFirst()
+{
+    QFETCH(bool, byMenu);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    TextBox* max = form().MinMax().at(1);
+    max->setText("12");
+    max->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    if (byMenu) {
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(2, 2), max->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(max, &menuAsked);
+        auto* menu = max->findChild<QMenu*>();
+        QVERIFY(menu);
+        const auto actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+            return action->text().startsWith(QLineEdit::tr("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+    } else {
+        QTest::keyClick(max, Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    QCOMPARE(max->text(), expected.isEmpty() ? QStringLiteral("12") : expected);
+    QCOMPARE(max->isRefused(), expected.isEmpty());
+    QTest::keyClick(max, Qt::Key_5); // an edit takes the mark off
+}
+
 // Each character a paste brings is a step of the line edit's undo history; a
 // large paste starts the history afresh instead of piling up.
 void InputsTest::pastesLeaveNoUndoHistoryBehind()
@@ -471,64 +523,68 @@ void InputsTest::pastesLeaveNoUndoHistoryBehind()
     }
 }
 
-// Dropped text is taken as a paste, and the drop tells its source what
-// happened: a source told of a move deletes its copy, so a refused drop is
-// ignored, and a drag the box would refuse is refused while it passes over
-// the box, which is when an X11 source learns the outcome.
+// Dropped text is taken as a paste, judged when it is dropped: its text is
+// not asked for before (a source slow to answer would miss the moment to hear
+// the box's answer). While it hovers the box says only whether it could take
+// some text, and offers a copy, never a move: an X11 source learns the
+// outcome then, before the drop, and a move promised and then refused would
+// delete the only copy. The drop reports a copy, or IgnoreAction when nothing
+// went in.
 void InputsTest::dropFollowsThePasteRulesAndSaysWhatItDid_data()
 {
-    QTest::addColumn<int>("entering"); // length of the text dragged over the box; 0 for "9x9"
-    QTest::addColumn<int>("dropped"); // and of the text dropped
-    QTest::addColumn<int>("proposed");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("held"); // length of the text in MAX; 0 for "12"
+    QTest::addColumn<int>("dropped"); // length of the text dropped; 0 for "9x9"
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<bool>("hoverTaken");
+    QTest::addColumn<QString>("expected"); // MAX afterwards; empty for as it was
     QTest::addColumn<int>("reported");
-    const int move = Qt::MoveAction;
+    const int moveOrCopy = Qt::MoveAction | Qt::CopyAction;
     const int copy = Qt::CopyAction;
     const int ignore = Qt::IgnoreAction;
     const int longest = TextBox::maxTextLength;
     const QString full = "12" + QString(longest - 2, '3');
-    QTest::newRow("unfiltered, moved") << 0 << 0 << move << "129x9" << move;
-    QTest::newRow("unfiltered, copied") << 0 << 0 << copy << "129x9" << copy;
-    QTest::newRow("just fits, moved") << longest - 2 << longest - 2 << move << full << move;
-    QTest::newRow("one too many, moved") << longest - 1 << longest - 1 << move << "12" << ignore;
-    QTest::newRow("far too long, moved") << longest + 1 << longest + 1 << move << "12" << ignore;
-    QTest::newRow("far too long, copied") << longest + 1 << longest + 1 << copy << "12" << ignore;
-    QTest::newRow("grown too long since it entered") << 0 << longest - 1 << move << "12" << ignore;
+    QTest::newRow("unfiltered, move offered") << 0 << 0 << moveOrCopy << true << "129x9" << copy;
+    QTest::newRow("unfiltered, copy offered") << 0 << 0 << copy << true << "129x9" << copy;
+    QTest::newRow("just fits") << 0 << longest - 2 << moveOrCopy << true << full << copy;
+    QTest::newRow("one too many") << 0 << longest - 1 << moveOrCopy << true << "" << ignore;
+    QTest::newRow("far too long") << 0 << longest + 1 << copy << true << "" << ignore;
+    QTest::newRow("room for one, two dropped") << longest - 1 << 2 << moveOrCopy << true << "" << ignore;
+    QTest::newRow("no room left") << longest << 1 << moveOrCopy << false << "" << ignore;
+    QTest::newRow("only a move offered") << 0 << 0 << int(Qt::MoveAction) << false << "" << ignore;
 }
 
 void InputsTest::dropFollowsThePasteRulesAndSaysWhatItDid()
 {
-    QFETCH(int, entering);
+    QFETCH(int, held);
     QFETCH(int, dropped);
-    QFETCH(int, proposed);
+    QFETCH(int, offered);
+    QFETCH(bool, hoverTaken);
     QFETCH(QString, expected);
     QFETCH(int, reported);
     TextBox* max = form().MinMax().at(1);
-    max->setText("12");
-    QMimeData over;
-    over.setText(entering == 0 ? QStringLiteral("9x9") : QString(entering, '3'));
+    max->setText(held == 0 ? QStringLiteral("12") : QString(held, '1'));
+    const QString before = max->text();
     QMimeData text;
     text.setText(dropped == 0 ? QStringLiteral("9x9") : QString(dropped, '3'));
-    // Qt proposes a move when Shift is held, a copy otherwise.
-    const auto modifiers = proposed == Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
-    const auto actions = Qt::CopyAction | Qt::MoveAction;
+    const auto actions = Qt::DropActions(offered);
     const QPoint end(max->width() - 4, max->height() / 2);
-    QDragEnterEvent enter(end, actions, &over, Qt::LeftButton, modifiers);
+    QDragEnterEvent enter(end, actions, &text, Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(max, &enter);
-    QDragMoveEvent move(end - QPoint(1, 0), actions, &over, Qt::LeftButton, modifiers);
+    QDragMoveEvent move(end - QPoint(1, 0), actions, &text, Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(max, &move);
-    const bool fits = max->text().size() + over.text().size() <= TextBox::maxTextLength;
-    QCOMPARE(enter.isAccepted(), fits);
-    QCOMPARE(move.isAccepted(), fits);
-    QDropEvent drop(end, actions, &text, Qt::LeftButton, modifiers);
-    QCOMPARE(int(drop.proposedAction()), proposed);
+    QCOMPARE(enter.isAccepted(), hoverTaken);
+    QCOMPARE(move.isAccepted(), hoverTaken);
+    if (hoverTaken)
+        QCOMPARE(int(move.dropAction()), int(Qt::CopyAction));
+    QDropEvent drop(end, actions, &text, Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(max, &drop); // Qt delivers none after a refused drag
-    QCOMPARE(max->text(), expected);
+    QCOMPARE(max->text(), expected.isEmpty() ? before : expected);
     const bool taken = reported != Qt::IgnoreAction;
-    QCOMPARE(drop.isAccepted(), taken);
-    if (fits)
+    if (hoverTaken) {
+        QCOMPARE(drop.isAccepted(), taken);
         QCOMPARE(int(drop.dropAction()), reported);
-    QCOMPARE(max->isRefused(), fits && !taken); // a drop the box tried to take and refused
+    }
+    QCOMPARE(max->isRefused(), hoverTaken && !taken); // a drop the box tried to take and refused
 }
 
 // What a screen reader or voice control writes into a box is a paste: taken

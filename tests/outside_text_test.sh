@@ -15,7 +15,8 @@ app=$!
 status=0
 BENCH_PID=$app DRAG_SOURCE=$source "$python" "$test" || status=$?
 if ! kill $app 2>/dev/null; then
-  echo "the bench ended before the test did" >&2
+  echo "the bench ended before the test did:" >&2
+  cat "$errors" >&2
   status=1
 fi
 wait $app 2>/dev/null || true

@@ -1,8 +1,11 @@
 // Fuzzes an entry box with the bench's key filter against a plain QLineEdit
 // given only what the filter keeps: keys (one character, several, Ctrl+H,
 // editing keys with or without Shift), input-method commits that replace a
-// range and set a selection, pre-edit text, selections and pastes. After
-// every step both must hold the same text, cursor and selection.
+// range and set a selection, pre-edit text, selections, pastes (Shift+Insert)
+// and an assistive tool's calls through the accessible interfaces, with any
+// offsets (the ends of 32 bits, reversed, past the end, inside a surrogate
+// pair) and texts holding U+0000 or half a character. After every step both
+// must hold the same text, cursor and selection.
 //
 // What the plain line edit is given: a typed text whose characters all pass
 // reaches it as the same key or commit; a backspace alone in a key as the
@@ -11,9 +14,18 @@
 // surrogate pair is one character). A
 // commit's range is cut to the text first (the line edit would pad the text
 // with blanks or remove characters before it), and its selection set after.
+// An assistive tool's call reaches the plain line edit with its offsets
+// brought inside the text and off the middle of a pair (a range widened to
+// whole characters): its reads, caret and selections through the line edit's
+// own accessible interface, its edits as a paste over the range (Qt's own
+// interface sets the whole text, caret at the end), and a text only when it
+// is valid UTF-16 without U+0000 and the result is no longer than the box
+// takes; a pasted text likewise.
 #include "key_filter.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/text_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -23,6 +35,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -226,6 +239,77 @@ void select(FuzzedDataProvider& data)
         edit->setSelection(start, length);
 }
 
+// What the box may take from outside, written out again: valid UTF-16, no
+// U+0000, and no longer than the box holds once in.
+bool keptFromOutside(const QString& text, qsizetype replaced)
+{
+    return QStringView(text).isValidUtf16() && !text.contains(QChar(0))
+        && bench->plain.text().size() - replaced + text.size() <= TextBox::maxTextLength;
+}
+
+// Offsets an assistive tool may give: the ends of 32 bits, around the text.
+int anyOffset(FuzzedDataProvider& data)
+{
+    static const int extremes[] = { INT_MIN, INT_MIN + 1, -1, INT_MAX - 1, INT_MAX };
+    if (data.ConsumeIntegralInRange(0, 3) == 0)
+        return data.PickValueInArray(extremes);
+    return data.ConsumeIntegralInRange(-2, int(bench->plain.text().size()) + 2);
+}
+
+bool isPairMiddle(const QString& text, qint64 at)
+{
+    return at > 0 && at < text.size() && text.at(at - 1).isHighSurrogate() && text.at(at).isLowSurrogate();
+}
+
+// An offset as the plain line edit is given it: inside the text, before a
+// pair it would split.
+int keptOffset(const QString& text, qint64 offset)
+{
+    const qint64 inside = std::min<qint64>(std::max<qint64>(offset, 0), text.size());
+    return int(isPairMiddle(text, inside) ? inside - 1 : inside);
+}
+
+// A range by its two ends: in order, inside the text, widened to whole
+// characters; an empty one stays where keptOffset puts it.
+std::pair<int, int> keptRange(const QString& text, qint64 one, qint64 other)
+{
+    if (one == other)
+        return { keptOffset(text, one), keptOffset(text, one) };
+    const qint64 low = std::min<qint64>(std::max<qint64>(std::min(one, other), 0), text.size());
+    const qint64 high = std::min<qint64>(std::max<qint64>(std::max(one, other), 0), text.size());
+    return { int(isPairMiddle(text, low) ? low - 1 : low), int(isPairMiddle(text, high) ? high + 1 : high) };
+}
+
+const char16_t outsideAlphabet[] = { u'1', u'-', u'x', 0, 0xd83d, 0xde00, 0xe9 };
+
+// Sometimes a whole character beyond 16 bits, sometimes half of one.
+QString outsideText(FuzzedDataProvider& data)
+{
+    QString text;
+    const int length = data.ConsumeIntegralInRange(0, 4);
+    for (int i = 0; i < length; ++i)
+        text += data.ConsumeBool() ? QString::fromUtf16(u"\U0001F600")
+                                   : QString(QChar(data.PickValueInArray(outsideAlphabet)));
+    return text;
+}
+
+struct Accessible {
+    QAccessibleTextInterface* text;
+    QAccessibleEditableTextInterface* editable;
+};
+
+Accessible accessibleOf(QWidget* widget)
+{
+    QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
+    return { object->textInterface(), object->editableTextInterface() };
+}
+
+void pasteOver(int start, int end, const QString& text)
+{
+    bench->plain.setSelection(start, end - start);
+    bench->plain.insert(text);
+}
+
 void paste(FuzzedDataProvider& data)
 {
     QString text = typedText(data, 5);
@@ -233,8 +317,76 @@ void paste(FuzzedDataProvider& data)
         text += QStringLiteral("x7 ");
     bench->log += QStringLiteral("paste '%1'\n").arg(printable(text));
     QGuiApplication::clipboard()->setText(text);
-    bench->box->paste();
-    bench->plain.paste();
+    sendKey(bench->box, Qt::Key_Insert, Qt::ShiftModifier, QString());
+    const QLineEdit& plain = bench->plain;
+    if (text.isEmpty() && !plain.hasSelectedText())
+        return;
+    const int from = plain.hasSelectedText() ? plain.selectionStart() : plain.cursorPosition();
+    const auto [start, end] = keptRange(plain.text(), from, plain.hasSelectedText() ? plain.selectionEnd() : from);
+    if (keptFromOutside(text, end - start))
+        pasteOver(start, end, text);
+}
+
+void accessibleCall(FuzzedDataProvider& data)
+{
+    const Accessible box = accessibleOf(bench->box);
+    QAccessibleTextInterface* plain = accessibleOf(&bench->plain).text;
+    const QString current = bench->plain.text();
+    const int one = anyOffset(data);
+    const int other = anyOffset(data);
+    const auto [start, end] = keptRange(current, one, other);
+    const int at = keptOffset(current, one);
+    const QString text = outsideText(data);
+    const int call = data.ConsumeIntegralInRange(0, 8);
+    bench->log
+        += QStringLiteral("accessible call %1 (%2, %3) '%4'\n").arg(call).arg(one).arg(other).arg(printable(text));
+    switch (call) {
+    case 0:
+        if (box.text->text(one, other) != plain->text(start, end)) {
+            std::fprintf(stderr, "%s\ntext(%d, %d) differs\n", qPrintable(bench->log), one, other);
+            std::abort();
+        }
+        break;
+    case 1:
+        box.text->setCursorPosition(one);
+        plain->setCursorPosition(at);
+        break;
+    case 2:
+        box.text->addSelection(one, other);
+        plain->addSelection(start, end);
+        break;
+    case 3:
+        box.text->setSelection(0, one, other);
+        plain->setSelection(0, start, end);
+        break;
+    case 4:
+        box.editable->deleteText(one, other);
+        pasteOver(start, end, QString());
+        break;
+    case 5:
+        box.editable->insertText(one, text);
+        if (keptFromOutside(text, 0))
+            pasteOver(at, at, text);
+        break;
+    case 6:
+        box.editable->replaceText(one, other, text);
+        if (keptFromOutside(text, end - start))
+            pasteOver(start, end, text);
+        break;
+    case 7:
+        box.text->scrollToSubstring(one, other);
+        plain->scrollToSubstring(start, end);
+        break;
+    default: { // reads that change nothing
+        int from = 0;
+        int to = 0;
+        (void)box.text->characterRect(one);
+        (void)box.text->textAtOffset(one, QAccessible::CharBoundary, &from, &to);
+        (void)box.text->textBeforeOffset(other, QAccessible::WordBoundary, &from, &to);
+        (void)box.text->attributes(one, &from, &to);
+        (void)box.text->offsetAtPoint(QPoint(one, other));
+    }
+    }
 }
 
 void check()
@@ -268,6 +420,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv); // kept to the end: libFuzzer leaves by exit()
+    installAccessibility();
     bench = new Bench;
     const QString everyCharacter = QString::fromUtf16(typedAlphabet, std::size(typedAlphabet)) + "x7 ";
     bench->box->setText(everyCharacter);
@@ -287,7 +440,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     bench->plain.setText(start);
     bench->log = QStringLiteral("start '%1'\n").arg(printable(start));
     using Step = void (*)(FuzzedDataProvider&);
-    static const Step steps[] = { key, editingKey, commit, commit, preEdit, select, paste };
+    static const Step steps[] = { key, editingKey, commit, commit, preEdit, select, paste, accessibleCall };
     while (data.remaining_bytes() > 0) {
         data.PickValueInArray(steps)(data);
         check();

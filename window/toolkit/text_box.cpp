@@ -1,27 +1,15 @@
 #include "text_box.h"
 
+#include "atspi_gate.h"
+
 #include <QAccessible>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QMenu>
-#include <QMimeData>
 #include <QStyle>
 #include <QValidator>
 
-#include <algorithm>
-
+// Typing: the key filter's road, the box's refusal mark, and the focus.
 namespace {
-
-constexpr QChar backspaceCode(8);
-
-// Undo steps the history may hold before it starts afresh. An edit adds at
-// most one step for each character it removes or inserts, so no more than the
-// old and the new text together: that is what each edit counts (a paste over
-// the same text changes nothing yet adds a step for every character).
-constexpr qsizetype undoBudget = 4096;
 
 // Qt gives some editing keys a text too (Delete arrives as "\x7f"); those
 // keys move or delete and never type a character.
@@ -49,10 +37,11 @@ bool typesACharacter(const QKeyEvent& event)
     return !event.text().isEmpty() && event.text() != QStringLiteral("\x7f") && !isEditingKey(event.key());
 }
 
-// Refuses any change that would make the text longer than the box takes. The
-// box's own length limit sits one above, so an over-long paste is cut to a
-// length this refuses, and the line edit undoes it whole instead of keeping
-// the cut text.
+// Text from outside is measured before it enters (see text_box_outside.cpp);
+// this catches what reaches the line edit by its own roads all the same
+// (QLineEdit::paste called directly). The box's own length limit sits one
+// above, so an over-long paste is cut to a length this refuses, and the line
+// edit undoes it whole instead of keeping the cut text.
 class LengthLimit : public QValidator {
 public:
     using QValidator::QValidator;
@@ -68,12 +57,10 @@ public:
 TextBox::TextBox(QWidget* container, const TwipsRect& twips, const QString& text)
     : TwipsControl<QLineEdit>(container, twips)
 {
+    guardAccessibilityBus();
     setMaxLength(maxTextLength + 1);
     setValidator(new LengthLimit(this));
-    connect(this, &QLineEdit::inputRejected, this, [this] {
-        ++m_rejections;
-        setRefused(true);
-    });
+    connect(this, &QLineEdit::inputRejected, this, [this] { setRefused(true); });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& newText) {
         if (newText != m_lastText) // an empty paste reports an edit too
             setRefused(false);
@@ -120,116 +107,25 @@ void TextBox::setRefused(bool refused)
 // except a backspace that another key carries (Ctrl+H types it on X11), which
 // the line edit would ignore; otherwise only what passed is typed, one by one,
 // so a dropped character never shows and a backspace among several erases.
+// A key that pastes without typing a character (Shift+Insert) brings text
+// from outside.
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    if (!typesACharacter(*event) && event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        return event->accept();
+    }
     if (!m_keyPress || !typesACharacter(*event))
         return QLineEdit::keyPressEvent(event);
     const QString passed = passedCharacters(event->text());
     const bool lone = passed.size() == 1 && passed == event->text();
     if (lone && (passed.front() != backspaceCode || event->key() == Qt::Key_Backspace))
         return QLineEdit::keyPressEvent(event);
-    if (passed == QString(backspaceCode))
+    if (passed == QString(QChar(backspaceCode)))
         backspace();
     else
         typeOverSelection(passed);
     event->accept();
-}
-
-// An input method's pre-edit text is not typed yet, so it never shows; its
-// commit goes through the filter and what passes is committed in its place,
-// with the range it replaces and the selection it sets. A backspace in the
-// commit erases the character before it, so what follows the first one is
-// typed at the commit's place.
-void TextBox::inputMethodEvent(QInputMethodEvent* event)
-{
-    if (!m_keyPress)
-        return QLineEdit::inputMethodEvent(event);
-    QList<QInputMethodEvent::Attribute> selections;
-    for (const auto& attribute : event->attributes())
-        if (attribute.type == QInputMethodEvent::Selection)
-            selections.append(attribute);
-    const QString passed = passedCharacters(event->commitString());
-    const qsizetype erased = passed.indexOf(backspaceCode);
-    if (erased < 0) {
-        commit(passed, replacementWithinText(passed, *event), selections);
-    } else {
-        if (hasSelectedText())
-            del(); // the commit meets the selection's place
-        const Range replaced = replacementWithinText(passed, *event);
-        const int place = cursorPosition() + replaced.start;
-        commit(passed.left(erased), replaced, {});
-        setCursorPosition(place + int(erased));
-        type(passed.mid(erased));
-        if (!selections.isEmpty())
-            commit(QString(), {}, selections);
-    }
-    event->accept();
-}
-
-// The line edit takes a replacement as given: one reaching past the end pads
-// the text with blanks, one starting before it removes characters nobody
-// named. It is cut to the text the commit meets, which has lost its selection
-// when the commit brings text or removes some.
-TextBox::Range TextBox::replacementWithinText(const QString& committed, const QInputMethodEvent& event) const
-{
-    const bool removesSelection = hasSelectedText() && (!committed.isEmpty() || event.replacementLength() > 0);
-    const qint64 cursor = removesSelection ? selectionStart() : cursorPosition();
-    const qint64 size = text().size() - (removesSelection ? selectedText().size() : 0);
-    const qint64 from = std::clamp(cursor + event.replacementStart(), qint64(0), size);
-    const qint64 to = std::clamp(cursor + event.replacementStart() + event.replacementLength(), from, size);
-    return { int(from - cursor), int(to - from) };
-}
-
-void TextBox::commit(const QString& characters, Range replaced, const QList<QInputMethodEvent::Attribute>& selections)
-{
-    QInputMethodEvent filtered(QString(), selections);
-    filtered.setCommitString(characters, replaced.start, replaced.length);
-    QLineEdit::inputMethodEvent(&filtered);
-}
-
-// A drag whose text the box would refuse is refused while it passes over the
-// box: an X11 drag source learns the outcome from that answer, before the drop.
-void TextBox::dragEnterEvent(QDragEnterEvent* event)
-{
-    m_dragFits = text().size() + event->mimeData()->text().size() <= maxTextLength;
-    QLineEdit::dragEnterEvent(event);
-    if (!m_dragFits)
-        event->ignore();
-}
-
-void TextBox::dragMoveEvent(QDragMoveEvent* event)
-{
-    QLineEdit::dragMoveEvent(event);
-    if (!m_dragFits)
-        event->ignore();
-}
-
-// The line edit accepts a drop even when its validator refused the text, and
-// reports an ignored one with the action proposed: the source, told the text
-// was moved, would delete the only copy.
-void TextBox::dropEvent(QDropEvent* event)
-{
-    const int rejections = m_rejections;
-    QLineEdit::dropEvent(event);
-    if (m_rejections != rejections)
-        event->ignore();
-    if (!event->isAccepted())
-        event->setDropAction(Qt::IgnoreAction);
-}
-
-// Qt's menu names the clipboard and undo shortcuts beside its entries; a box
-// whose filter drops the control character such a key types keeps the entry
-// and loses the hint.
-void TextBox::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* action : menu->actions()) {
-        const QString hint = action->text().section(QLatin1Char('\t'), 1);
-        if (!hint.isEmpty() && !keyCanHonour(hint))
-            action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
-    }
-    menu->popup(event->globalPos());
 }
 
 // A click that gives the box the focus places the caret where it points, but
@@ -273,36 +169,6 @@ void TextBox::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
 }
 
-// Control with a letter types the control character of that letter (Ctrl+Z
-// types 26), which the box's handler sees as any typed character.
-bool TextBox::keyCanHonour(const QString& shortcutHint) const
-{
-    if (!m_keyPress)
-        return true;
-    const QKeySequence shortcut = QKeySequence::fromString(shortcutHint, QKeySequence::NativeText);
-    if (shortcut.count() != 1)
-        return false;
-    const QKeyCombination keys = shortcut[0];
-    const bool controlLetter
-        = keys.keyboardModifiers().testFlag(Qt::ControlModifier) && keys.key() >= Qt::Key_A && keys.key() <= Qt::Key_Z;
-    if (!controlLetter)
-        return true;
-    auto KeyAscii = static_cast<std::int16_t>(keys.key() - Qt::Key_A + 1);
-    m_keyPress(KeyAscii);
-    return KeyAscii != 0;
-}
-
-void TextBox::replaceRange(int start, int end, const QString& replacement)
-{
-    if (!isEnabled() || !isVisibleTo(window()) || isReadOnly())
-        return;
-    const int size = int(text().size());
-    start = std::clamp(start, 0, size);
-    end = std::clamp(end, start, size);
-    setSelection(start, end - start);
-    insert(replacement);
-}
-
 QString TextBox::passedCharacters(const QString& typed) const
 {
     QString passed;
@@ -334,28 +200,4 @@ void TextBox::type(const QString& characters)
         else
             insert(QString(c));
     }
-}
-
-void TextBox::countEdit(const QString& newText)
-{
-    m_undoVolume += m_lastText.size() + newText.size();
-    if (m_undoVolume > undoBudget)
-        restartUndoHistory();
-}
-
-// Setting the text is the one way to empty a line edit's undo history; the
-// cursor and the selection are put back as they were.
-void TextBox::restartUndoHistory()
-{
-    m_undoVolume = 0;
-    const int cursor = cursorPosition();
-    const int selectionStart = this->selectionStart();
-    const int selectionLength = int(selectedText().size());
-    QLineEdit::setText(text());
-    if (selectionLength == 0)
-        setCursorPosition(cursor);
-    else if (cursor == selectionStart)
-        setSelection(selectionStart + selectionLength, -selectionLength);
-    else
-        setSelection(selectionStart, selectionLength);
 }

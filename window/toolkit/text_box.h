@@ -1,7 +1,9 @@
 #pragma once
 
+#include "outside_text.h"
 #include "twips_control.h"
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 
@@ -15,14 +17,16 @@
 // End, Delete) raise no KeyPress, and text that arrives another way (paste,
 // drop, accessibility, setText) is not filtered.
 //
-// A paste is taken whole or refused whole, and the undo history is kept
+// Text from outside the keyboard (a paste, a drop, an input method's commit,
+// an assistive tool) passes the rules of outside_text.h first: it is taken
+// whole or refused whole, the box then marked red. The undo history is kept
 // small, so no sequence of edits makes the box grow without bound.
 class TextBox : public TwipsControl<QLineEdit> {
 public:
     using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
 
     // The longest text a box takes; a longer paste is refused whole.
-    static constexpr int maxTextLength = 65536;
+    static constexpr int maxTextLength = int(outside_text::longest);
 
     TextBox(QWidget* container, const TwipsRect& twips, const QString& text);
 
@@ -39,9 +43,10 @@ public:
     void setRefused(bool refused);
     bool isRefused() const { return m_refused; }
 
-    // Replaces the characters from start to end (cut to the text) as a paste
-    // does; a disabled, hidden or read-only box takes nothing.
-    void replaceRange(int start, int end, const QString& replacement);
+    // Replaces the characters from start to end (either order, brought inside
+    // the text) as a paste does, and says whether it did; a disabled, hidden
+    // or read-only box takes nothing, and is not marked.
+    bool replaceRange(qint64 start, qint64 end, const QString& replacement);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,11 +54,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    static constexpr char16_t backspaceCode = 8;
+
     struct Range {
         int start; // relative to the cursor, as an input method gives it
         int length;
@@ -61,9 +69,15 @@ private:
 
     void tellCaret();
     bool mayOverflow(const QString& text) const;
+    // Whether text from outside the keyboard may enter the box now.
+    bool takesOutsideText() const;
     QString passedCharacters(const QString& typed) const;
     Range replacementWithinText(const QString& committed, const QInputMethodEvent& event) const;
+    bool removesSelection(const QString& committed, const QInputMethodEvent& event) const;
+    bool commitFits(const QString& committed, const QInputMethodEvent& event) const;
     void commit(const QString& characters, Range replaced, const QList<QInputMethodEvent::Attribute>& selections);
+    void judgeDrag(QDragMoveEvent* event);
+    void pasteFrom(QClipboard::Mode mode);
     void typeOverSelection(const QString& characters);
     void type(const QString& characters);
     bool keyCanHonour(const QString& shortcutHint) const;
@@ -73,7 +87,5 @@ private:
     KeyPressHandler m_keyPress;
     QString m_lastText;
     qsizetype m_undoVolume = 0;
-    int m_rejections = 0;
-    bool m_dragFits = true;
     bool m_refused = false;
 };
