@@ -1,9 +1,8 @@
 """The step-period slider's value set over AT-SPI (Value.CurrentValue), as an
 assistive tool sets it: a number lands inside 20..1000, NaN changes nothing.
 
-Qt's adaptor turns whatever variant arrives into a double before the bench
-sees it (QVariant::toDouble): a text of digits arrives as its number, any
-other text or a truth value as 0 or 1, which the slider brings to 20.
+A variant that is not a number (a text, even of digits, or a truth value)
+is refused with an error and changes nothing.
 Run by slider_on_bus_test.sh, with BENCH_PID the bench's process."""
 import os
 import sys
@@ -17,7 +16,8 @@ from bench_on_bus import find, find_bench, wait_for
 INF = float("inf")
 NAN = float("nan")
 
-# (D-Bus type, value sent, period afterwards), each from the row before.
+# (D-Bus type, value sent, period afterwards or None when refused), each
+# from the row before.
 ROWS = [
     ("d", 300.0, 300),
     ("d", NAN, 300),
@@ -31,10 +31,11 @@ ROWS = [
     ("d", 300.4, 300),
     ("i", 400, 400),
     ("x", 2 ** 40, 1000),
-    ("s", "700", 700),  # Qt reads the text as its number
-    ("s", "abc", 20),  # ... and a text that is none as 0
+    ("s", "700", None),
+    ("s", "abc", None),
     ("d", 500.0, 500),
-    ("b", True, 20),  # ... and a truth value as 1
+    ("b", True, None),
+    ("y", 30, 30),
 ]
 
 
@@ -64,10 +65,18 @@ def main():
     wait_for("the slider shown", lambda: slider.getState().contains(pyatspi.STATE_SHOWING), True)
     bus = accessibility_bus()
     name = name_of(bus, int(os.environ["BENCH_PID"]))
-    for kind, sent, period in ROWS:
-        bus.call_sync(name, slider.path, "org.freedesktop.DBus.Properties", "Set",
-                      GLib.Variant("(ssv)", ("org.a11y.atspi.Value", "CurrentValue", GLib.Variant(kind, sent))),
-                      None, 0, 5000)
+    period = None
+    for kind, sent, after in ROWS:
+        try:
+            bus.call_sync(name, slider.path, "org.freedesktop.DBus.Properties", "Set",
+                          GLib.Variant("(ssv)", ("org.a11y.atspi.Value", "CurrentValue", GLib.Variant(kind, sent))),
+                          None, 0, 5000)
+            if after is None:
+                sys.exit(f"{kind} {sent!r} was taken as a value")
+            period = after
+        except GLib.Error as error:
+            if after is not None or "InvalidArgs" not in error.message:
+                sys.exit(f"{kind} {sent!r}: {error.message}")
         wait_for(f"the period after {kind} {sent!r}", lambda: slider.queryValue().currentValue, float(period))
     print(f"{len(ROWS)} values set over AT-SPI: as expected")
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QPointer>
 
@@ -102,6 +103,28 @@ std::optional<int> characterCount(const QDBusMessage& message)
     return object->textInterface()->characterCount();
 }
 
+// Qt's adaptor reads any variant set as a value with QVariant::toDouble: a
+// text that is no number would count as 0, and a truth value as 1.
+bool setsAValueOtherThanANumber(const QDBusMessage& message, const QList<QVariant>& arguments)
+{
+    if (!isMember(message, "org.freedesktop.DBus.Properties", "Set")
+        || arguments.at(0).toString() != QLatin1String("org.a11y.atspi.Value"))
+        return false;
+    switch (qvariant_cast<QDBusVariant>(arguments.at(2)).variant().metaType().id()) {
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool isOnSomeScreen(qint64 x, qint64 y) { return std::llabs(x) <= farthestPoint && std::llabs(y) <= farthestPoint; }
 
 QDBusMessage refused(const QDBusMessage& message, const char* why)
@@ -127,6 +150,8 @@ std::optional<QDBusMessage> refusal(const QDBusMessage& message)
     if (isMember(message, "org.a11y.atspi.EditableText", "SetTextContents")
         && !outside_text::fits(0, 0, arguments.at(0).toString()))
         return message.createReply(false);
+    if (setsAValueOtherThanANumber(message, arguments))
+        return refused(message, "a value is a number");
     if (isMember(message, "org.a11y.atspi.Text", "GetRangeExtents")) {
         const std::optional<int> count = characterCount(message);
         const qint64 start = arguments.at(0).toInt();
