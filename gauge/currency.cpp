@@ -146,10 +146,15 @@ float Currency::toSingle() const
     return m_count < 0 ? -single : single;
 }
 
+// Here and in toString the digits are appended to the sign, never the sign
+// put before them: GCC 12 warns falsely (-Wrestrict) on a C string inserted
+// at the front of a std::string.
 std::string Currency::formatWhole() const
 {
     const std::uint64_t whole = (magnitude(m_count) + scale / 2) / scale;
-    return (m_count < 0 && whole != 0 ? "-" : "") + std::to_string(whole);
+    std::string text(m_count < 0 && whole != 0 ? 1 : 0, '-');
+    text += std::to_string(whole);
+    return text;
 }
 
 std::string Currency::toString() const
@@ -157,7 +162,11 @@ std::string Currency::toString() const
     const std::uint64_t absolute = magnitude(m_count);
     std::string decimals = std::to_string(absolute % scale);
     decimals.insert(0, 4 - decimals.size(), '0');
-    return (m_count < 0 ? "-" : "") + std::to_string(absolute / scale) + "." + decimals;
+    std::string text(m_count < 0 ? 1 : 0, '-');
+    text += std::to_string(absolute / scale);
+    text += '.';
+    text += decimals;
+    return text;
 }
 
 } // namespace gauge
