@@ -48,15 +48,21 @@ x86_64-w64-mingw32-strip -o "$folder/generic/first_frame.dll" "$build/bench/firs
 report=$WINEPREFIX/drive_c/first-frame.txt
 samples=$WINEPREFIX/drive_c/samples.txt
 
+# A start that shows no frame (seen once in some hundreds under Wine, its
+# cause unknown) is said and tried again, up to three times.
 measure() { # name program [argument] -> "first name cpu_microseconds peak_kib"
-  : >"$report"
-  JALVO_FIRST_FRAME='C:\first-frame.txt' WINEQT_QPA_GENERIC_PLUGINS=firstframe \
-    taskset -c "$cpu" timeout 60 wine "$folder/$2" "${@:3}" >/dev/null 2>&1 || true
-  if [ -s "$report" ]; then
-    echo "first $1 $(cat "$report")"
-  else
-    echo "windows_bench.sh: $1 showed no frame" >&2
-  fi
+  local try status
+  for try in 1 2 3; do
+    : >"$report"
+    status=0
+    JALVO_FIRST_FRAME='C:\first-frame.txt' WINEQT_QPA_GENERIC_PLUGINS=firstframe \
+      taskset -c "$cpu" timeout 60 wine "$folder/$2" "${@:3}" >/dev/null 2>&1 || status=$?
+    if [ -s "$report" ]; then
+      echo "first $1 $(cat "$report")"
+      return
+    fi
+    echo "windows_bench.sh: $1 showed no frame (exit status $status, try $try)" >&2
+  done
 }
 
 summarise() {
