@@ -65,9 +65,10 @@ test-sanitize: deps-test
 
 windows:
 	bash scripts/install-deps.sh windows
-	JOBS=$(JOBS) bash scripts/windows/build.sh $(WINDOWS_BUILD)
+	JOBS=$(JOBS) bash scripts/windows/build.sh $(WINDOWS_BUILD) -DJALVO_WERROR=$(WERROR)
 
-# The test programs under Wine, then the checks of the downloads (see
-# scripts/windows/test.sh).
-test-windows: windows
+# The test programs under Wine, built with every warning an error, then the
+# checks of the downloads (see scripts/windows/test.sh).
+test-windows:
+	$(MAKE) windows WERROR=ON
 	JOBS=$(JOBS) bash scripts/windows/test.sh $(WINDOWS_BUILD)

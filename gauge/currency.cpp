@@ -155,12 +155,19 @@ std::int64_t Currency::roundWhole() const
 
 std::string Currency::formatWhole() const { return std::to_string(roundWhole()); }
 
+// The digits are appended to the sign, never the sign put before them: GCC 12
+// warns falsely (-Wrestrict) on a C string inserted at the front of a
+// std::string.
 std::string Currency::toString() const
 {
     const std::uint64_t absolute = magnitude(m_count);
     std::string decimals = std::to_string(absolute % scale);
     decimals.insert(0, 4 - decimals.size(), '0');
-    return (m_count < 0 ? "-" : "") + std::to_string(absolute / scale) + "." + decimals;
+    std::string text(m_count < 0 ? 1 : 0, '-');
+    text += std::to_string(absolute / scale);
+    text += '.';
+    text += decimals;
+    return text;
 }
 
 } // namespace gauge

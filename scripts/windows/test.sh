@@ -3,7 +3,8 @@
 # "windows" platform in an X server with a window manager, the font tests again
 # on a Windows without any of the window's faces, then the checks of the
 # downloads: their licences, the program's resources, the window at four dpi,
-# the installer, and the same bits from a second and a third build.
+# the installer, the benchmark run once, and the same bits from a second and a
+# third build.
 #   scripts/windows/test.sh [build folder]
 set -euo pipefail
 
@@ -29,4 +30,5 @@ WINEPREFIX=$session_dir/no-faces wineserver -w
 "$windows/resources-check.sh" "$build"
 "$windows/dpi-check.sh" "$build"
 "$windows/installer-check.sh" "$build"
+"$windows/bench-check.sh" "$build"
 "$windows/reproducible-check.sh" "$build/reproducible" "$build"
