@@ -24,19 +24,8 @@ bench_executable=$build/$BENCH_IN_BUILD
 # quartiles of CPU and its median peak RSS, then the bench over each of the
 # others (median over median, least over least, RSS over RSS).
 summarise() {
-    awk '
+    awk "$(cat "$(dirname "$0")/quantiles.awk")"'
     { cpu[$1] = cpu[$1] " " $2; kib[$1] = kib[$1] " " $3 }
-    function sorted(list, v,   k, i, j, t) {
-        k = split(list, v, " ")
-        for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
-        return k
-    }
-    function quantile(list, at,   v, k, place, below) {
-        k = sorted(list, v)
-        place = 1 + at * (k - 1)
-        below = int(place)
-        return below >= k ? v[k] : v[below] + (v[below + 1] - v[below]) * (place - below)
-    }
     BEGIN {
         n = split("bench same label empty", order, " ")
         name["bench"] = "jalvo-bench"; name["same"] = "the same first frame in plain Qt"

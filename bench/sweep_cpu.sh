@@ -15,19 +15,8 @@ cpu=${JALVO_BENCH_CPU:-$(($(nproc) - 1))}
 server_cpu=$((cpu > 0 ? cpu - 1 : cpu))
 
 summarise() {
-    awk '
+    awk "$(cat "$(dirname "$0")/quantiles.awk")"'
     { ns[$1] = ns[$1] " " $2 }
-    function sorted(list, v,   k, i, j, t) {
-        k = split(list, v, " ")
-        for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
-        return k
-    }
-    function quantile(list, at,   v, k, place, below) {
-        k = sorted(list, v)
-        place = 1 + at * (k - 1)
-        below = int(place)
-        return below >= k ? v[k] : v[below] + (v[below + 1] - v[below]) * (place - below)
-    }
     BEGIN {
         n = split("bench peer floor", order, " ")
         name["bench"] = "jalvo-bench"; name["peer"] = "QProgressBar peer"; name["floor"] = "floor"

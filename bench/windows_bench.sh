@@ -66,63 +66,52 @@ measure() { # name program [argument] -> "first name cpu_microseconds peak_kib"
 }
 
 summarise() {
-  awk -v runs="$runs" -v repetitions="$repetitions" -v wine="$(wine --version)" '
+  awk -v runs="$runs" -v repetitions="$repetitions" -v wine="$(wine --version)" "$(cat "$root/bench/quantiles.awk")"'
     $1 == "first" { cpu[$2] = cpu[$2] " " $3 / 1000; mib[$2] = mib[$2] " " $4 / 1024 }
     $1 == "value" { us[$2] = us[$2] " " $3 }
-    function sorted(list, v,   k, i, j, t) {
-      k = split(list, v, " ")
-      for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
-      return k
-    }
-    function q(list, at,   v, k, place, below) {
-      k = sorted(list, v)
-      place = 1 + at * (k - 1)
-      below = int(place)
-      return below >= k ? v[k] : v[below] + (v[below + 1] - v[below]) * (place - below)
-    }
     END {
       printf "== %s, the windows platform at 96 dpi: %d runs, %d repetitions\n", wine, runs, repetitions
       printf "%-14s %22s %16s %23s\n", "", "CPU to first frame", "peak RSS", "CPU least, quartiles"
       n = split("bench same label empty process", first, " ")
       for (i = 1; i <= n; i++) {
         c = cpu[first[i]]
-        printf "%-14s %19.1f ms %12.1f MiB %7.1f %7.1f %7.1f\n", first[i], q(c, 0.5), q(mib[first[i]], 0.5),
-          q(c, 0), q(c, 0.25), q(c, 0.75)
+        printf "%-14s %19.1f ms %12.1f MiB %7.1f %7.1f %7.1f\n", first[i], quantile(c, 0.5), quantile(mib[first[i]], 0.5),
+          quantile(c, 0), quantile(c, 0.25), quantile(c, 0.75)
       }
       for (i = 2; i <= 4; i++)
-        printf "bench / %-6s %22.3f %16.3f %7.3f\n", first[i], q(cpu["bench"], 0.5) / q(cpu[first[i]], 0.5),
-          q(mib["bench"], 0.5) / q(mib[first[i]], 0.5), q(cpu["bench"], 0) / q(cpu[first[i]], 0)
-      printf "process / bench %21.3f\n", q(cpu["process"], 0.5) / q(cpu["bench"], 0.5)
+        printf "bench / %-6s %22.3f %16.3f %7.3f\n", first[i], quantile(cpu["bench"], 0.5) / quantile(cpu[first[i]], 0.5),
+          quantile(mib["bench"], 0.5) / quantile(mib[first[i]], 0.5), quantile(cpu["bench"], 0) / quantile(cpu[first[i]], 0)
+      printf "process / bench %21.3f\n", quantile(cpu["process"], 0.5) / quantile(cpu["bench"], 0.5)
 
       printf "\n%-28s %10s %10s %21s\n", "one value, wall clock (us)", "median", "least", "quartiles"
       m = split("EnvoiValeur Floor Peer", value, " ")
       for (i = 1; i <= m; i++)
-        printf "%-28s %10.2f %10.2f %10.2f %10.2f\n", value[i], q(us[value[i]], 0.5), q(us[value[i]], 0),
-          q(us[value[i]], 0.25), q(us[value[i]], 0.75)
+        printf "%-28s %10.2f %10.2f %10.2f %10.2f\n", value[i], quantile(us[value[i]], 0.5), quantile(us[value[i]], 0),
+          quantile(us[value[i]], 0.25), quantile(us[value[i]], 0.75)
       printf "\n%-28s %10s %10s\n", "", "median", "least"
       for (i = 2; i <= m; i++)
-        printf "EnvoiValeur / %-14s %10.3f %10.3f\n", value[i], q(us["EnvoiValeur"], 0.5) / q(us[value[i]], 0.5),
-          q(us["EnvoiValeur"], 0) / q(us[value[i]], 0)
+        printf "EnvoiValeur / %-14s %10.3f %10.3f\n", value[i], quantile(us["EnvoiValeur"], 0.5) / quantile(us[value[i]], 0.5),
+          quantile(us["EnvoiValeur"], 0) / quantile(us[value[i]], 0)
 
       split("jalvo-bench|the same first frame in plain Qt|window with one label|empty Qt window|a program that does nothing (Wine alone)", named, "|")
       print "\n| | CPU to first frame, median | least | quartiles | peak RSS |\n|---|---|---|---|---|"
       for (i = 1; i <= n; i++) {
         c = cpu[first[i]]
-        printf "| %s | %.1f ms | %.1f ms | %.1f–%.1f ms | %.1f MiB |\n", named[i], q(c, 0.5), q(c, 0), q(c, 0.25), q(c, 0.75),
-          q(mib[first[i]], 0.5)
+        printf "| %s | %.1f ms | %.1f ms | %.1f–%.1f ms | %.1f MiB |\n", named[i], quantile(c, 0.5), quantile(c, 0), quantile(c, 0.25), quantile(c, 0.75),
+          quantile(mib[first[i]], 0.5)
       }
       for (i = 2; i <= 4; i++)
         printf "| bench / %s | %.2f | %.2f | | %.2f |\n", tolower(substr(named[i], 1, 1)) substr(named[i], 2),
-          q(cpu["bench"], 0.5) / q(cpu[first[i]], 0.5), q(cpu["bench"], 0) / q(cpu[first[i]], 0),
-          q(mib["bench"], 0.5) / q(mib[first[i]], 0.5)
+          quantile(cpu["bench"], 0.5) / quantile(cpu[first[i]], 0.5), quantile(cpu["bench"], 0) / quantile(cpu[first[i]], 0),
+          quantile(mib["bench"], 0.5) / quantile(mib[first[i]], 0.5)
       split("`EnvoiValeur` + repaint|floor|peer", named, "|")
       print "\n| one value (µs) | median | least | quartiles |\n|---|---|---|---|"
       for (i = 1; i <= m; i++)
-        printf "| %s | %.1f | %.1f | %.1f–%.1f |\n", named[i], q(us[value[i]], 0.5), q(us[value[i]], 0),
-          q(us[value[i]], 0.25), q(us[value[i]], 0.75)
+        printf "| %s | %.1f | %.1f | %.1f–%.1f |\n", named[i], quantile(us[value[i]], 0.5), quantile(us[value[i]], 0),
+          quantile(us[value[i]], 0.25), quantile(us[value[i]], 0.75)
       for (i = 2; i <= m; i++)
-        printf "| bench / %s | %.2f | %.2f | |\n", named[i], q(us["EnvoiValeur"], 0.5) / q(us[value[i]], 0.5),
-          q(us["EnvoiValeur"], 0) / q(us[value[i]], 0)
+        printf "| bench / %s | %.2f | %.2f | |\n", named[i], quantile(us["EnvoiValeur"], 0.5) / quantile(us[value[i]], 0.5),
+          quantile(us["EnvoiValeur"], 0) / quantile(us[value[i]], 0)
     }'
 }
 
