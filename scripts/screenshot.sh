@@ -19,11 +19,11 @@ xdotool windowmove "$window" 20 20
 sleep 1
 while [ $# -gt 0 ]; do
   case $1 in
-    click) xdotool mousemove --window "$window" "$2" "$3" click 1 && shift 3 ;;
-    type) xdotool type --delay 50 "$2" && shift 2 ;;
-    key) xdotool key "$2" && shift 2 ;;
-    wait) sleep "$2" && shift 2 ;;
-    *) shift ;;
+    click) xdotool mousemove --window "$window" "$2" "$3" click 1; shift 3 ;;
+    type) xdotool type --delay 50 -- "$2"; shift 2 ;; # a text may start with "-"
+    key) xdotool key "$2"; shift 2 ;;
+    wait) sleep "$2"; shift 2 ;;
+    *) echo "screenshot: unknown step $1" >&2; exit 2 ;;
   esac
   sleep 0.3
 done
