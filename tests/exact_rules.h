@@ -127,7 +127,8 @@ inline std::string withoutTrailingZeros(std::string digits)
 // 0.5 - 2^-m and 0.5 + 2^-m, as the digits after the point.
 inline std::string belowHalf(int m)
 {
-    std::string digits = "5" + std::string(std::size_t(m) - 1, '0');
+    std::string digits(std::size_t(m), '0');
+    digits.front() = '5';
     const std::string less = halfPower(m);
     int borrow = 0;
     for (std::size_t i = digits.size(); i-- > 0;) {
@@ -137,7 +138,12 @@ inline std::string belowHalf(int m)
     }
     return withoutTrailingZeros(digits);
 }
-inline std::string aboveHalf(int m) { return withoutTrailingZeros("5" + halfPower(m).substr(1)); }
+inline std::string aboveHalf(int m)
+{
+    std::string digits = halfPower(m);
+    digits.front() = '5'; // the power's first digit is 0, as 2^-m < 0.1
+    return withoutTrailingZeros(digits);
+}
 
 // Whether whole.fraction, a few units in the last place from whole + 1/2,
 // becomes that half as a double. The doubles next to k + 1/2 (k >= 1) lie
