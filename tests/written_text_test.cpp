@@ -65,6 +65,11 @@ void WrittenTextTest::writtenValueShowsItsStart()
     QFETCH(std::function<void(Form1&)>, write);
     QFETCH(QString, shown);
     TextBox& valeur = form().Valeur();
+    // Windows' narrow face fits the longest value in the box; twice as large,
+    // no face does, and the box must show where the text starts.
+    QFont larger = valeur.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    valeur.setFont(larger);
     valeur.setText(QString(40, '9'));
     caretLeftAfterPainting(valeur);
     write(form());
