@@ -84,13 +84,17 @@ void TextBox::showText(const QString& text)
 
 // Against the width the line edit leaves its text, within its frame, its text
 // margins and the two pixels it keeps on each side, less a character, so that
-// a doubtful text counts as too long.
+// a doubtful text counts as too long. A text that fits even in the font's
+// widest characters is not laid out: the sweep writes one at every tick.
 bool TextBox::mayOverflow(const QString& text) const
 {
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const QMargins margins = textMargins();
     const int room = contentsRect().width() - 2 * frame - margins.left() - margins.right() - 4;
-    return fontMetrics().horizontalAdvance(text) + fontMetrics().averageCharWidth() >= room;
+    const QFontMetrics metrics = fontMetrics();
+    if (text.size() * metrics.maxWidth() < room)
+        return false;
+    return metrics.horizontalAdvance(text) + metrics.averageCharWidth() >= room;
 }
 
 void TextBox::setRefused(bool refused)
