@@ -17,14 +17,16 @@ pages = ["README.md"] + sorted(
 )
 texts = {page: open(os.path.join(source, page), encoding="utf-8").read() for page in pages}
 readme = texts["README.md"]
-# What the tests run: their CMake list and the test scripts it starts, less
-# their comments, and the commands `make test` runs around them (a dry run).
-tests_dir = os.path.join(source, "tests")
+# What the tests run: their CMake list and the test scripts it starts, and
+# the Windows suites and checks of scripts/windows/, less their comments, and
+# the commands `make test` runs around them (a dry run).
+test_folders = [os.path.join(source, "tests"), os.path.join(source, "scripts", "windows")]
 tests = "".join(
     line
-    for name in sorted(os.listdir(tests_dir))
+    for folder in test_folders
+    for name in sorted(os.listdir(folder))
     if name != os.path.basename(__file__) and name.endswith((".txt", ".sh", ".py", ".cmake"))
-    for line in open(os.path.join(tests_dir, name), encoding="utf-8")
+    for line in open(os.path.join(folder, name), encoding="utf-8")
     if not line.lstrip().startswith("#")
 )
 tests += subprocess.run(["make", "-s", "-n", "-C", source, "test"], capture_output=True, text=True, check=True).stdout
