@@ -5,6 +5,7 @@
 // ratios of their medians close the output. Offscreen unless QT_QPA_PLATFORM
 // names another platform (bench/feed_bench.sh also runs it under Xvfb).
 #include "bench_program.h"
+#include "event_loop.h"
 #include "same_work.h"
 
 #include <QApplication>
@@ -18,21 +19,6 @@
 #include <vector>
 
 namespace {
-
-void flushRepaints()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-// Shown and past its first activation, which sets the period to 500 ms.
-void showActive(QWidget& window)
-{
-    window.show();
-    while (!window.isActiveWindow())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    flushRepaints();
-}
 
 void BM_EnvoiValeurWithRepaint(benchmark::State& state)
 {

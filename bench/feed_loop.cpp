@@ -6,6 +6,7 @@
 // "EnvoiValeur|Peer|Floor <wall-clock microseconds per value>".
 //   feed_loop [REPETITIONS]
 #include "bench_program.h"
+#include "event_loop.h"
 #include "same_work.h"
 
 #include <QApplication>
@@ -20,21 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void flushRepaints()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-// Shown and past its first activation, which sets the period to 500 ms.
-void showActive(QWidget& window)
-{
-    window.show();
-    while (!window.isActiveWindow())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    flushRepaints();
-}
 
 // The wall-clock microseconds of one value, showValue then its repaints, over
 // half a second after a few untimed values; the clock read every 16 values.
