@@ -64,7 +64,7 @@ TextBox::TextBox(QWidget* container, const TwipsRect& twips, const QString& text
     connect(this, &QLineEdit::textEdited, this, [this](const QString& newText) {
         if (newText != m_lastText) // an empty paste reports an edit too
             setRefused(false);
-        countEdit(newText);
+        m_undo.afterEdit(m_lastText.size());
     });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& newText) { m_lastText = newText; });
     showText(text);

@@ -2,6 +2,7 @@
 
 #include "outside_text.h"
 #include "twips_control.h"
+#include "undo_budget.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -20,7 +21,7 @@
 // Text from outside the keyboard (a paste, a drop, an input method's commit,
 // an assistive tool) passes the rules of outside_text.h first: it is taken
 // whole or refused whole, the box then marked red. The undo history is kept
-// small, so no sequence of edits makes the box grow without bound.
+// small (UndoBudget), so no sequence of edits makes the box grow without bound.
 class TextBox : public TwipsControl<QLineEdit> {
 public:
     using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
@@ -81,11 +82,9 @@ private:
     void typeOverSelection(const QString& characters);
     void type(const QString& characters);
     bool keyCanHonour(const QString& shortcutHint) const;
-    void countEdit(const QString& newText);
-    void restartUndoHistory();
 
+    UndoBudget m_undo { *this };
     KeyPressHandler m_keyPress;
     QString m_lastText;
-    qsizetype m_undoVolume = 0;
     bool m_refused = false;
 };
