@@ -4,11 +4,13 @@
 
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
-#include <QValidator>
 
-// Typing: the key filter's road, the box's refusal mark, and the focus.
+// The box: the key filter's road, the refusal mark, the text from outside
+// handed to its road, and the focus.
 namespace {
 
 // Qt gives some editing keys a text too (Delete arrives as "\x7f"); those
@@ -37,29 +39,12 @@ bool typesACharacter(const QKeyEvent& event)
     return !event.text().isEmpty() && event.text() != QStringLiteral("\x7f") && !isEditingKey(event.key());
 }
 
-// Text from outside is measured before it enters (see text_box_outside.cpp);
-// this catches what reaches the line edit by its own roads all the same
-// (QLineEdit::paste called directly). The box's own length limit sits one
-// above, so an over-long paste is cut to a length this refuses, and the line
-// edit undoes it whole instead of keeping the cut text.
-class LengthLimit : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= TextBox::maxTextLength ? Acceptable : Invalid;
-    }
-};
-
 } // namespace
 
 TextBox::TextBox(QWidget* container, const TwipsRect& twips, const QString& text)
     : TwipsControl<QLineEdit>(container, twips)
 {
     guardAccessibilityBus();
-    setMaxLength(maxTextLength + 1);
-    setValidator(new LengthLimit(this));
     connect(this, &QLineEdit::inputRejected, this, [this] { setRefused(true); });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& newText) {
         if (newText != m_lastText) // an empty paste reports an edit too
@@ -107,6 +92,18 @@ void TextBox::setRefused(bool refused)
     setPalette(marked);
 }
 
+bool TextBox::take(OutsideTextRoad::Outcome outcome)
+{
+    if (outcome == OutsideTextRoad::Outcome::Refused)
+        setRefused(true);
+    return outcome == OutsideTextRoad::Outcome::Taken;
+}
+
+bool TextBox::replaceRange(qint64 start, qint64 end, const QString& replacement)
+{
+    return take(m_outside.replaceRange(start, end, replacement));
+}
+
 // A key typing one character that passes takes the line edit's own road,
 // except a backspace that another key carries (Ctrl+H types it on X11), which
 // the line edit would ignore; otherwise only what passed is typed, one by one,
@@ -116,7 +113,7 @@ void TextBox::setRefused(bool refused)
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     if (!typesACharacter(*event) && event->matches(QKeySequence::Paste)) {
-        pasteFrom(QClipboard::Clipboard);
+        take(m_outside.paste(QClipboard::Clipboard));
         return event->accept();
     }
     if (!m_keyPress || !typesACharacter(*event))
@@ -130,6 +127,40 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     else
         typeOverSelection(passed);
     event->accept();
+}
+
+// On X11 the middle button pastes the selection where it was pressed.
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+        return QLineEdit::mouseReleaseEvent(event);
+    deselect();
+    take(m_outside.paste(QClipboard::Selection));
+    event->accept();
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event) { judgeDrag(event); }
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event) { judgeDrag(event); }
+
+// A drag from elsewhere is judged at each move by the road, and offered a
+// copy only; a drag within the box is the line edit's own.
+void TextBox::judgeDrag(QDragMoveEvent* event)
+{
+    if (event->source() == this)
+        return QLineEdit::dragMoveEvent(event);
+    if (!m_outside.takesDrag(*event))
+        return event->ignore();
+    QLineEdit::dragMoveEvent(event); // shows where the text would land
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TextBox::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this)
+        return QLineEdit::dropEvent(event);
+    take(m_outside.drop(*event));
 }
 
 // A click that gives the box the focus places the caret where it points, but

@@ -18,7 +18,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
     for (QAction* action : menu->actions()) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) { // Qt's own label
             disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+            connect(action, &QAction::triggered, this, [this] { take(m_outside.paste(QClipboard::Clipboard)); });
         }
         const QString hint = action->text().section(QLatin1Char('\t'), 1);
         if (!hint.isEmpty() && !keyCanHonour(hint))
