@@ -3,14 +3,18 @@
 #include "atspi_gate.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
 
 // The box: the key filter's road, the refusal mark, the text from outside
-// handed to its road, and the focus.
+// handed to its road, the context menu and the focus. An input method's
+// commits are in text_box_input_method.cpp.
 namespace {
 
 // Qt gives some editing keys a text too (Delete arrives as "\x7f"); those
@@ -161,6 +165,44 @@ void TextBox::dropEvent(QDropEvent* event)
     if (event->source() == this)
         return QLineEdit::dropEvent(event);
     take(m_outside.drop(*event));
+}
+
+// Qt's menu names the clipboard and undo shortcuts beside its entries; a box
+// whose filter drops the control character such a key types keeps the entry
+// and loses the hint. Its paste takes the road of every text from outside.
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) { // Qt's own label
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this] { take(m_outside.paste(QClipboard::Clipboard)); });
+        }
+        const QString hint = action->text().section(QLatin1Char('\t'), 1);
+        if (!hint.isEmpty() && !keyCanHonour(hint))
+            action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+    }
+    menu->popup(event->globalPos());
+}
+
+// Control with a letter types the control character of that letter (Ctrl+Z
+// types 26), which the box's handler sees as any typed character.
+bool TextBox::keyCanHonour(const QString& shortcutHint) const
+{
+    if (!m_keyPress)
+        return true;
+    const QKeySequence shortcut = QKeySequence::fromString(shortcutHint, QKeySequence::NativeText);
+    if (shortcut.count() != 1)
+        return false;
+    const QKeyCombination keys = shortcut[0];
+    const bool controlLetter
+        = keys.keyboardModifiers().testFlag(Qt::ControlModifier) && keys.key() >= Qt::Key_A && keys.key() <= Qt::Key_Z;
+    if (!controlLetter)
+        return true;
+    auto KeyAscii = static_cast<std::int16_t>(keys.key() - Qt::Key_A + 1);
+    m_keyPress(KeyAscii);
+    return KeyAscii != 0;
 }
 
 // A click that gives the box the focus places the caret where it points, but
