@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include <climits>
-#include <memory>
+#include <utility>
 
 using Outcome = OutsideTextRoad::Outcome;
 Q_DECLARE_METATYPE(OutsideTextRoad::Outcome)
