@@ -3,12 +3,18 @@
 #include "atspi_gate.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QStyle>
-#include <QValidator>
 
-// Typing: the key filter's road, the box's refusal mark, and the focus.
+// The box: the key filter's road, the refusal mark, the text from outside
+// handed to its road, the context menu and the focus. An input method's
+// commits are in text_box_input_method.cpp.
 namespace {
 
 // Qt gives some editing keys a text too (Delete arrives as "\x7f"); those
@@ -37,34 +43,17 @@ bool typesACharacter(const QKeyEvent& event)
     return !event.text().isEmpty() && event.text() != QStringLiteral("\x7f") && !isEditingKey(event.key());
 }
 
-// Text from outside is measured before it enters (see text_box_outside.cpp);
-// this catches what reaches the line edit by its own roads all the same
-// (QLineEdit::paste called directly). The box's own length limit sits one
-// above, so an over-long paste is cut to a length this refuses, and the line
-// edit undoes it whole instead of keeping the cut text.
-class LengthLimit : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= TextBox::maxTextLength ? Acceptable : Invalid;
-    }
-};
-
 } // namespace
 
 TextBox::TextBox(QWidget* container, const TwipsRect& twips, const QString& text)
     : TwipsControl<QLineEdit>(container, twips)
 {
     guardAccessibilityBus();
-    setMaxLength(maxTextLength + 1);
-    setValidator(new LengthLimit(this));
     connect(this, &QLineEdit::inputRejected, this, [this] { setRefused(true); });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& newText) {
         if (newText != m_lastText) // an empty paste reports an edit too
             setRefused(false);
-        countEdit(newText);
+        m_undo.afterEdit(m_lastText.size());
     });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& newText) { m_lastText = newText; });
     showText(text);
@@ -107,6 +96,18 @@ void TextBox::setRefused(bool refused)
     setPalette(marked);
 }
 
+bool TextBox::take(OutsideTextRoad::Outcome outcome)
+{
+    if (outcome == OutsideTextRoad::Outcome::Refused)
+        setRefused(true);
+    return outcome == OutsideTextRoad::Outcome::Taken;
+}
+
+bool TextBox::replaceRange(qint64 start, qint64 end, const QString& replacement)
+{
+    return take(m_outside.replaceRange(start, end, replacement));
+}
+
 // A key typing one character that passes takes the line edit's own road,
 // except a backspace that another key carries (Ctrl+H types it on X11), which
 // the line edit would ignore; otherwise only what passed is typed, one by one,
@@ -116,7 +117,7 @@ void TextBox::setRefused(bool refused)
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     if (!typesACharacter(*event) && event->matches(QKeySequence::Paste)) {
-        pasteFrom(QClipboard::Clipboard);
+        take(m_outside.paste(QClipboard::Clipboard));
         return event->accept();
     }
     if (!m_keyPress || !typesACharacter(*event))
@@ -130,6 +131,78 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     else
         typeOverSelection(passed);
     event->accept();
+}
+
+// On X11 the middle button pastes the selection where it was pressed.
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+        return QLineEdit::mouseReleaseEvent(event);
+    deselect();
+    take(m_outside.paste(QClipboard::Selection));
+    event->accept();
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event) { judgeDrag(event); }
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event) { judgeDrag(event); }
+
+// A drag from elsewhere is judged at each move by the road, and offered a
+// copy only; a drag within the box is the line edit's own.
+void TextBox::judgeDrag(QDragMoveEvent* event)
+{
+    if (event->source() == this)
+        return QLineEdit::dragMoveEvent(event);
+    if (!m_outside.takesDrag(*event))
+        return event->ignore();
+    QLineEdit::dragMoveEvent(event); // shows where the text would land
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TextBox::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this)
+        return QLineEdit::dropEvent(event);
+    take(m_outside.drop(*event));
+}
+
+// Qt's menu names the clipboard and undo shortcuts beside its entries; a box
+// whose filter drops the control character such a key types keeps the entry
+// and loses the hint. Its paste takes the road of every text from outside.
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) { // Qt's own label
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this] { take(m_outside.paste(QClipboard::Clipboard)); });
+        }
+        const QString hint = action->text().section(QLatin1Char('\t'), 1);
+        if (!hint.isEmpty() && !keyCanHonour(hint))
+            action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+    }
+    menu->popup(event->globalPos());
+}
+
+// Control with a letter types the control character of that letter (Ctrl+Z
+// types 26), which the box's handler sees as any typed character.
+bool TextBox::keyCanHonour(const QString& shortcutHint) const
+{
+    if (!m_keyPress)
+        return true;
+    const QKeySequence shortcut = QKeySequence::fromString(shortcutHint, QKeySequence::NativeText);
+    if (shortcut.count() != 1)
+        return false;
+    const QKeyCombination keys = shortcut[0];
+    const bool controlLetter
+        = keys.keyboardModifiers().testFlag(Qt::ControlModifier) && keys.key() >= Qt::Key_A && keys.key() <= Qt::Key_Z;
+    if (!controlLetter)
+        return true;
+    auto KeyAscii = static_cast<std::int16_t>(keys.key() - Qt::Key_A + 1);
+    m_keyPress(KeyAscii);
+    return KeyAscii != 0;
 }
 
 // A click that gives the box the focus places the caret where it points, but

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "outside_text.h"
+#include "outside_text_road.h"
 #include "twips_control.h"
+#include "undo_budget.h"
 
-#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 
@@ -19,8 +20,9 @@
 //
 // Text from outside the keyboard (a paste, a drop, an input method's commit,
 // an assistive tool) passes the rules of outside_text.h first: it is taken
-// whole or refused whole, the box then marked red. The undo history is kept
-// small, so no sequence of edits makes the box grow without bound.
+// whole or refused whole, the box then marked red. Paste, drop and an
+// assistive tool's edits take the OutsideTextRoad; the undo history is held
+// to an UndoBudget, so no sequence of edits makes the box grow without bound.
 class TextBox : public TwipsControl<QLineEdit> {
 public:
     using KeyPressHandler = std::function<void(std::int16_t& KeyAscii)>;
@@ -69,23 +71,21 @@ private:
 
     void tellCaret();
     bool mayOverflow(const QString& text) const;
-    // Whether text from outside the keyboard may enter the box now.
-    bool takesOutsideText() const;
+    // Marks the box when the road refused the text; says whether it was taken.
+    bool take(OutsideTextRoad::Outcome outcome);
     QString passedCharacters(const QString& typed) const;
     Range replacementWithinText(const QString& committed, const QInputMethodEvent& event) const;
     bool removesSelection(const QString& committed, const QInputMethodEvent& event) const;
     bool commitFits(const QString& committed, const QInputMethodEvent& event) const;
     void commit(const QString& characters, Range replaced, const QList<QInputMethodEvent::Attribute>& selections);
     void judgeDrag(QDragMoveEvent* event);
-    void pasteFrom(QClipboard::Mode mode);
     void typeOverSelection(const QString& characters);
     void type(const QString& characters);
     bool keyCanHonour(const QString& shortcutHint) const;
-    void countEdit(const QString& newText);
-    void restartUndoHistory();
 
+    OutsideTextRoad m_outside { *this };
+    UndoBudget m_undo { *this };
     KeyPressHandler m_keyPress;
     QString m_lastText;
-    qsizetype m_undoVolume = 0;
     bool m_refused = false;
 };
