@@ -9,7 +9,7 @@
 #   bench/feed_bench.sh [BUILD_DIR] [REPETITIONS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
-source "$(dirname "$0")/../scripts/x-session.sh"
+source "$(dirname "$0")/../scripts/x-session-functions.sh"
 repetitions=${2:-25}
 cpu=${JALVO_BENCH_CPU:-$(($(nproc) - 1))}
 server_cpu=$((cpu > 0 ? cpu - 1 : cpu))

@@ -14,7 +14,7 @@
 set -euo pipefail
 build=$(realpath "${1:-build}")
 source "$(dirname "$0")/../scripts/bench-path.env"
-source "$(dirname "$0")/../scripts/x-session.sh"
+source "$(dirname "$0")/../scripts/x-session-functions.sh"
 runs=${2:-31}
 cpu=${JALVO_BENCH_CPU:-$(($(nproc) - 1))}
 server_cpu=$((cpu > 0 ? cpu - 1 : cpu))

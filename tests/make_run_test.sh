@@ -29,4 +29,4 @@ build=${built%/"$BENCH_IN_BUILD"}
 unset QT_QPA_PLATFORM
 here=$(dirname "$(realpath "$0")")
 cd "$source_dir"
-exec "$here/x_session.sh" --window-manager "$here/shows_window.sh" sh -c "exec ${command/#$folder/\$0}" "$build"
+exec "$here/run_in_x_session.sh" --window-manager "$here/shows_window.sh" sh -c "exec ${command/#$folder/\$0}" "$build"

@@ -3,7 +3,7 @@ box with the mouse: the box it takes as its focus and the value it reads.
 Orca takes the box under the pointer as its focus from the click itself,
 without a word, and then reads the line at the caret the click placed.
 Orca, speech-dispatcher (into ALSA's null device) and the bench run headless,
-inside the X session and the accessibility bus of x_session.sh.
+inside the X session and the accessibility bus of run_in_x_session.sh.
    orca_click_test.py BENCH"""
 import os
 import re
