@@ -1,4 +1,4 @@
-# The commands of the README: `make run`, `make check` (the everyday loop)
+# The commands of the README: `make run`, `make check` (before a commit)
 # and `make test` (the whole gate, which CI runs).
 # The builds are the presets of CMakePresets.json, one folder each, so that
 # going from one command to another compiles nothing that did not change:

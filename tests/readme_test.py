@@ -74,7 +74,9 @@ for lines in commands:
                     failures.append(f"'make {target}': {dry.stderr.strip()}")
             if "/" in word and not word.startswith(("/", "~", "$")) and "=" not in word:
                 check_path(word, folder)
-            if re.fullmatch(r"(scripts|bench)/[\w./-]+\.sh", word) and word not in tests:
+            # A script may be run by its folder's variable ("$windows/test.sh").
+            run = word in tests or "/" + os.path.basename(word) in tests
+            if re.fullmatch(r"(scripts|bench)/[\w./-]+\.sh", word) and not run:
                 failures.append(f"'{word}' is named in the README or docs/ but run by no test")
         if words[:1] == ["cd"] and len(words) > 1:
             folder = os.path.normpath(os.path.join(folder, words[1]))
