@@ -5,8 +5,8 @@
 # (stamped when complete): a Windows with none of the window's faces.
 # Sets WINEPREFIX (with the faces a real Windows has copied in: Tahoma and
 # MS Sans Serif), DISPLAY, WINEDEBUG, WINEDLLOVERRIDES; new_wine_prefix DIR
-# [--no-faces] makes another one; wait_window (scripts/x-session-functions.sh) waits for
-# a window.
+# [--no-faces] makes another one; wait_window (scripts/x-session-functions.sh)
+# waits for a window.
 
 # Wine's messages off before the first wine command: Debian's wine wrapper
 # says "it looks like wine32 is missing" unless WINEDEBUG turns them off.
