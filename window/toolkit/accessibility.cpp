@@ -11,22 +11,28 @@
 
 namespace {
 
-// A progress bar from 0 to 100 whose value is the percentage the gauge was
-// given, the figure its caption shows. Orca 43 speaks value / (maximum -
-// minimum) and ignores the minimum, so the bounds themselves (300..100 at
-// start) would be misread.
-class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A widget's interface that answers for its value interface too.
+class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit GaugeAccessible(GaugeCanvas* canvas)
-        : QAccessibleWidget(canvas, QAccessible::ProgressBar)
-    {
-    }
+    using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+};
+
+// A progress bar from 0 to 100 whose value is the percentage the gauge was
+// given, the figure its caption shows. Orca 43 speaks value / (maximum -
+// minimum) and ignores the minimum, so the bounds themselves (300..100 at
+// start) would be misread.
+class GaugeAccessible : public ValueAccessible {
+public:
+    explicit GaugeAccessible(GaugeCanvas* canvas)
+        : ValueAccessible(canvas, QAccessible::ProgressBar)
+    {
     }
 
     // The outline, not the whole form the canvas spans.
@@ -73,18 +79,11 @@ public:
 
 // The slider as Qt presents it, except that what assistive technology sets
 // goes through the slider's own check (see Slider::takeOutsideValue).
-class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class SliderAccessible : public ValueAccessible {
 public:
     explicit SliderAccessible(Slider* slider)
-        : QAccessibleWidget(slider, QAccessible::Slider)
+        : ValueAccessible(slider, QAccessible::Slider)
     {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
