@@ -11,7 +11,8 @@
 
 namespace {
 
-// A widget's interface that answers for its value interface too.
+// A widget's interface that answers for its value interface too, and gives
+// its value as text in the words of valueText().
 class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     using QAccessibleWidget::QAccessibleWidget;
@@ -22,6 +23,16 @@ public:
             return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return valueText();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    virtual QString valueText() const = 0;
 };
 
 // A progress bar from 0 to 100 whose value is the percentage the gauge was
@@ -42,13 +53,6 @@ public:
         return QRect(canvas()->parentWidget()->mapToGlobal(outline.topLeft()), outline.size());
     }
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QString::number(canvas()->value()) + QLatin1Char('%');
-        return QAccessibleWidget::text(t);
-    }
-
     QVariant currentValue() const override { return canvas()->value(); }
     void setCurrentValue(const QVariant&) override {} // read only
     QVariant maximumValue() const override { return 100; }
@@ -56,6 +60,7 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
+    QString valueText() const override { return QString::number(canvas()->value()) + QLatin1Char('%'); }
     GaugeCanvas* canvas() const { return static_cast<GaugeCanvas*>(widget()); }
 };
 
@@ -86,13 +91,6 @@ public:
     {
     }
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QString::number(slider()->value());
-        return QAccessibleWidget::text(t);
-    }
-
     QVariant currentValue() const override { return slider()->value(); }
     void setCurrentValue(const QVariant& value) override { slider()->takeOutsideValue(value); }
     QVariant maximumValue() const override { return slider()->maximum(); }
@@ -100,6 +98,7 @@ public:
     QVariant minimumStepSize() const override { return slider()->singleStep(); }
 
 private:
+    QString valueText() const override { return QString::number(slider()->value()); }
     Slider* slider() const { return static_cast<Slider*>(widget()); }
 };
 
