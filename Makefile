@@ -1,25 +1,25 @@
-# The commands of the README: `make run`, `make check` (the everyday loop)
+# The commands of the README: `make run`, `make check` (before a commit)
 # and `make test` (the whole gate, which CI runs).
-# The builds are the presets of CMakePresets.json: default in build/, the
-# same suite under ASan and UBSan (clang, with the fuzz targets) in
+# The builds are the presets of CMakePresets.json, one folder each, so that
+# going from one command to another compiles nothing that did not change:
+# the program alone in build-run/ (`make run`, which installs none of the
+# test tools), the tests and benchmarks with -Werror in build/ (`make check`),
+# the same suite under ASan and UBSan (clang, with the fuzz targets) in
 # build-sanitize/.
 # Builds use every core unless told (JOBS=N); the tests that build something
 # of their own (the Debian package, the 32-bit gauge) read it too.
 JOBS ?= $(shell nproc)
 export JOBS
-# The build holds the tests and benchmarks; `make run`, which installs none
-# of the test tools, builds it with TESTING=OFF.
-TESTING ?= ON
-# `make check` and `make test` turn every warning into an error.
+# `make test-windows` turns every warning into an error.
 WERROR ?= OFF
 # The Windows cross-build; Qt for Windows is cached in $(JALVO_CACHE), or
 # ~/.cache/jalvo-bench (see the README).
 WINDOWS_BUILD ?= build-windows
-# The program in the default build (build/, CMakePresets.json).
+# The program in the run preset's folder.
 include scripts/bench-path.env
-BENCH := build/$(BENCH_IN_BUILD)
+BENCH := $(RUN_BUILD)/$(BENCH_IN_BUILD)
 
-.PHONY: deps deps-test deps-deb configure build run check test test-sanitize deb windows test-windows
+.PHONY: deps deps-test deps-deb build-bench build run check test test-sanitize deb windows test-windows
 
 # `make run` installs only what building and running need; `make test` adds
 # the test tools; `make deb` only the package's Build-Depends and lintian.
@@ -32,19 +32,22 @@ deps-test:
 deps-deb:
 	bash scripts/install-deps.sh deb
 
-configure:
-	cmake --preset default -DBUILD_TESTING=$(TESTING) -DJALVO_WERROR=$(WERROR)
+# The program alone (the run preset).
+build-bench: deps
+	cmake --preset run
+	cmake --build --preset run -j $(JOBS)
 
-build: configure
-	cmake --build --preset default -j $(JOBS)
-
-run: deps
-	$(MAKE) build TESTING=OFF
+run: build-bench
 	$(BENCH)
 
-# The default build and its whole CTest suite, with -Werror.
-check: deps-test
-	$(MAKE) build TESTING=ON WERROR=ON
+# The default build, with its tests and benchmarks and -Werror (the default
+# preset).
+build: deps-test
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+# The default build and its whole CTest suite.
+check: build
 	ctest --preset default -j $(JOBS)
 
 # check, then the same suite under the sanitizers, then the Windows build
@@ -59,7 +62,7 @@ deb: deps-deb
 	lintian --fail-on error,warning ../jalvo-bench_*.changes
 
 test-sanitize: deps-test
-	cmake --preset sanitize -DJALVO_WERROR=ON
+	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 

@@ -8,11 +8,8 @@
 # Ends with both runs as the Markdown table docs/benchmarks.md holds.
 #   bench/feed_bench.sh [BUILD_DIR] [REPETITIONS]
 set -euo pipefail
-build=$(realpath "${1:-build}")
-source "$(dirname "$0")/../scripts/x-session.sh"
+source "$(dirname "$0")/pinned.sh" "${1:-}"
 repetitions=${2:-25}
-cpu=${JALVO_BENCH_CPU:-$(($(nproc) - 1))}
-server_cpu=$((cpu > 0 ? cpu - 1 : cpu))
 run() {
     taskset -c "$cpu" "$build/bench/feed_bench" --benchmark_filter='Repaint|Peer|Floor' --benchmark_repetitions="$repetitions" \
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
@@ -43,10 +40,7 @@ trap 'rm -rf "$work"' EXIT
 echo "== offscreen"
 QT_QPA_PLATFORM=offscreen run | tee "$work/offscreen"
 echo "== Xvfb"
-# The X server, its window manager and this script on one CPU, the program on
-# another.
-taskset -cp "$server_cpu" $$ >/dev/null
-x_session_start --window-manager --screen 1400x400x24
+pinned_x_session
 trap 'x_session_end; rm -rf "$work"' EXIT
 QT_QPA_PLATFORM=xcb run | tee "$work/xvfb"
 echo

@@ -12,12 +12,9 @@
 # CPU (JALVO_BENCH_CPU, the last one by default), the X server to another.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
-build=$(realpath "${1:-build}")
+source "$(dirname "$0")/pinned.sh" "${1:-}"
 source "$(dirname "$0")/../scripts/bench-path.env"
-source "$(dirname "$0")/../scripts/x-session.sh"
 runs=${2:-31}
-cpu=${JALVO_BENCH_CPU:-$(($(nproc) - 1))}
-server_cpu=$((cpu > 0 ? cpu - 1 : cpu))
 bench_executable=$build/$BENCH_IN_BUILD
 
 # The README's table, to paste as it is: each subject's median, least and
@@ -35,16 +32,11 @@ summarise() {
     END {
         print "| | CPU to first frame, median | least | quartiles | peak RSS |"
         print "|---|---|---|---|---|"
-        for (i = 1; i <= n; i++) {
-            c = cpu[order[i]]
-            printf "| %s | %.1f ms | %.1f ms | %.1f–%.1f ms | %.1f MiB |\n", name[order[i]], quantile(c, 0.5) / 1000,
-                quantile(c, 0) / 1000, quantile(c, 0.25) / 1000, quantile(c, 0.75) / 1000,
+        for (i = 1; i <= n; i++)
+            printf "| %s |%s %.1f MiB |\n", name[order[i]], spread(cpu[order[i]], 1000, " ms"),
                 quantile(kib[order[i]], 0.5) / 1024
-        }
         for (i = 2; i <= n; i++)
-            printf "| bench / %s | %.2f | %.2f | | %.2f |\n", ratio[order[i]],
-                quantile(cpu["bench"], 0.5) / quantile(cpu[order[i]], 0.5),
-                quantile(cpu["bench"], 0) / quantile(cpu[order[i]], 0),
+            printf "| bench / %s |%s | %.2f |\n", ratio[order[i]], ratios(cpu["bench"], cpu[order[i]]),
                 quantile(kib["bench"], 0.5) / quantile(kib[order[i]], 0.5)
     }'
 }
@@ -72,10 +64,7 @@ measure() { # name program [argument] -> "name cpu_microseconds peak_kib"
     fi
 }
 
-# The X server, its window manager and this loop on one CPU, each measured
-# program on another.
-taskset -cp "$server_cpu" $$ >/dev/null
-x_session_start --window-manager --screen 1400x400x24
+pinned_x_session
 trap 'rm -rf "$work"; x_session_end' EXIT
 subjects=(bench same label empty)
 for run in $(seq "$runs"); do

@@ -95,23 +95,17 @@ summarise() {
 
       split("jalvo-bench|the same first frame in plain Qt|window with one label|empty Qt window|a program that does nothing (Wine alone)", named, "|")
       print "\n| | CPU to first frame, median | least | quartiles | peak RSS |\n|---|---|---|---|---|"
-      for (i = 1; i <= n; i++) {
-        c = cpu[first[i]]
-        printf "| %s | %.1f ms | %.1f ms | %.1f–%.1f ms | %.1f MiB |\n", named[i], quantile(c, 0.5), quantile(c, 0), quantile(c, 0.25), quantile(c, 0.75),
-          quantile(mib[first[i]], 0.5)
-      }
+      for (i = 1; i <= n; i++)
+        printf "| %s |%s %.1f MiB |\n", named[i], spread(cpu[first[i]], 1, " ms"), quantile(mib[first[i]], 0.5)
       for (i = 2; i <= 4; i++)
-        printf "| bench / %s | %.2f | %.2f | | %.2f |\n", tolower(substr(named[i], 1, 1)) substr(named[i], 2),
-          quantile(cpu["bench"], 0.5) / quantile(cpu[first[i]], 0.5), quantile(cpu["bench"], 0) / quantile(cpu[first[i]], 0),
-          quantile(mib["bench"], 0.5) / quantile(mib[first[i]], 0.5)
+        printf "| bench / %s |%s | %.2f |\n", tolower(substr(named[i], 1, 1)) substr(named[i], 2),
+          ratios(cpu["bench"], cpu[first[i]]), quantile(mib["bench"], 0.5) / quantile(mib[first[i]], 0.5)
       split("`EnvoiValeur` + repaint|floor|peer", named, "|")
       print "\n| one value (µs) | median | least | quartiles |\n|---|---|---|---|"
       for (i = 1; i <= m; i++)
-        printf "| %s | %.1f | %.1f | %.1f–%.1f |\n", named[i], quantile(us[value[i]], 0.5), quantile(us[value[i]], 0),
-          quantile(us[value[i]], 0.25), quantile(us[value[i]], 0.75)
+        printf "| %s |%s\n", named[i], spread(us[value[i]], 1, "")
       for (i = 2; i <= m; i++)
-        printf "| bench / %s | %.2f | %.2f | |\n", named[i], quantile(us["EnvoiValeur"], 0.5) / quantile(us[value[i]], 0.5),
-          quantile(us["EnvoiValeur"], 0) / quantile(us[value[i]], 0)
+        printf "| bench / %s |%s |\n", named[i], ratios(us["EnvoiValeur"], us[value[i]])
     }'
 }
 

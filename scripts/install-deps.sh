@@ -37,8 +37,8 @@ run_packages=(
   fonts-dejavu-core
 )
 test_packages=(
-  # tests, fuzzing, benchmarks
-  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+  # tests, fuzzing, benchmarks, and the benchmarks' instruction counts
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format valgrind
   # the gauge core built and tested as a 32-bit program (googletest: its sources)
   g++-multilib googletest
   # screenshots and start-up measures under a real X server

@@ -6,7 +6,7 @@
 # "wait SECONDS".
 set -euo pipefail
 source "$(dirname "$0")/bench-path.env"
-source "$(dirname "$0")/x-session.sh"
+source "$(dirname "$0")/x-session-functions.sh"
 out=$(realpath -m "$1")
 binary=$(realpath "${2:-build/$BENCH_IN_BUILD}")
 shift $(($# >= 2 ? 2 : 1))

@@ -1,7 +1,7 @@
 """Checks the bench's controls as a screen reader reaches them over AT-SPI.
 
 Run inside a D-Bus session with the AT-SPI bus up and the bench started with
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON (see atspi_tree_test.sh)."""
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON (see bench_on_bus.sh)."""
 import sys
 import time
 

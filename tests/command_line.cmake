@@ -72,10 +72,11 @@ stays_up(FALSE --unknown -x file.txt -platform offscreen)
 stays_up(FALSE --platform offscreen --style Fusion)
 # Qt refuses a style it does not have: the option reached it.
 stays_up(TRUE --platform offscreen --style NoSuchStyle)
-# Without a display the program ends with a French line and exit code 1,
-# rather than Qt's abort and core dump, however Qt was to find one.
-# Qt's own warnings come first ("could not connect to display").
-set(no_display "(^|\n)jalvo-bench : aucun écran trouvé, Qt n'a pu ouvrir sa plateforme d'affichage [^\n]*\n$")
+# Without a display the program ends with the French line alone and exit
+# code 1, rather than Qt's abort and core dump, however Qt was to find one.
+# The Wayland case has the runtime folder of a login, where Wayland's own
+# library would say that there is none.
+set(no_display "^jalvo-bench : aucun écran trouvé, Qt n'a pu ouvrir sa plateforme d'affichage [^\n]*\n$")
 function(ends_without_display)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out
         ERROR_VARIABLE err TIMEOUT 10)
@@ -84,10 +85,20 @@ function(ends_without_display)
     endif()
 endfunction()
 ends_without_display(--unset=QT_QPA_PLATFORM --unset=XDG_SESSION_TYPE "${BENCH}")
-ends_without_display(--unset=QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "${BENCH}")
+set(runtime "${CMAKE_CURRENT_BINARY_DIR}/no_display_runtime")
+file(MAKE_DIRECTORY "${runtime}")
+file(CHMOD "${runtime}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+ends_without_display(--unset=QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "XDG_RUNTIME_DIR=${runtime}" "${BENCH}")
+file(REMOVE_RECURSE "${runtime}")
 ends_without_display(QT_QPA_PLATFORM=nosuch "${BENCH}")
 ends_without_display("${BENCH}" -platform nosuch)
 ends_without_display("${BENCH}" -platform xcb -display :9999)
+# What Qt said while it looked for a platform is still said when it finds one.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "QT_QPA_PLATFORM=nosuch;offscreen" "${BENCH}" ERROR_VARIABLE err
+    RESULT_VARIABLE rc TIMEOUT 2)
+if(NOT rc MATCHES "timeout" OR NOT err MATCHES "Could not find the Qt platform plugin \"nosuch\"")
+    message(FATAL_ERROR "QT_QPA_PLATFORM=nosuch;offscreen: exit ${rc}, expected the window and Qt's word on nosuch\n${err}")
+endif()
 
 # Qt's options with one dash, as any Qt program takes them (QApplication,
 # QGuiApplication and the X11 platform's): none is read as letters of the

@@ -18,6 +18,28 @@ struct Drawn {
     QString message;
 };
 
+// Gathers the regions the widgets it watches paint, in the coordinates of
+// `frame`, an ancestor of each or the widget itself.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(const QWidget* frame)
+        : m_frame(frame)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(m_frame, QPoint()));
+        }
+        return false;
+    }
+    QRegion painted;
+
+private:
+    const QWidget* m_frame;
+};
+
 } // namespace
 
 class FeedTest : public BenchTestCase {
@@ -530,18 +552,7 @@ void FeedTest::tickRepaintsOnlyTheGauge()
     for (int i = 0; i < 20; ++i)
         feed().Timer1_Timer();
 
-    struct PaintSpy : QObject {
-        QRegion painted;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint) {
-                auto* widget = static_cast<QWidget*>(watched);
-                const QRegion region = static_cast<QPaintEvent*>(event)->region();
-                painted += region.translated(widget->mapTo(widget->window(), QPoint()));
-            }
-            return false;
-        }
-    } spy;
+    PaintSpy spy(form().window());
     const QList<QWidget*> widgets = form().findChildren<QWidget*>();
     for (QWidget* w : widgets)
         w->installEventFilter(&spy);
@@ -596,15 +607,7 @@ void FeedTest::tickRepaintsOnlyTheBandTheFillMoved()
     feed().Timer1_Timer();
     QCoreApplication::processEvents();
 
-    struct PaintSpy : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                painted += static_cast<QPaintEvent*>(event)->region();
-            return false;
-        }
-    } spy;
+    PaintSpy spy(&form().gauge());
     form().gauge().installEventFilter(&spy);
     const Shape& fill = form().Barre(1);
     const bool inverted = min.toInt() > max.toInt();
@@ -661,18 +664,7 @@ void FeedTest::heldRepaintsStillShowAColourOrVisibilityChange()
 {
     sendTyped("150");
     Shape& fill = form().Barre(1);
-    struct PaintSpy : QObject {
-        QRegion painted; // in the window's coordinates
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint) {
-                auto* widget = static_cast<QWidget*>(watched);
-                painted
-                    += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
-            }
-            return false;
-        }
-    } spy;
+    PaintSpy spy(form().window());
     form().gauge().installEventFilter(&spy);
     const auto fillArea = [&] { return toPixels(fill.twips(), pixelsPerTwip(&form())); };
     const auto repaintedWhole = [&](const QRect& area, const std::function<void()>& change) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a script the README names as a newcomer would, from the source folder,
 # as briefly as it allows, and checks what it leaves.
-#   named_scripts_test.sh SOURCE_DIR BUILD_DIR screenshot|startup|feed_bench|sweep_cpu
+#   named_scripts_test.sh SOURCE_DIR BUILD_DIR screenshot|startup|feed_bench|sweep_cpu|instructions
 set -euo pipefail
 source_dir=$1 build=$2 script=$3
 cd "$source_dir"
@@ -60,6 +60,16 @@ case $script in
       expect "the ratios to the $other" "$out" "^\| bench / $other( \| [0-9.]+){2} \| \|$"
     done
     ;;
-  *) echo "usage: $0 SOURCE_DIR BUILD_DIR screenshot|startup|feed_bench|sweep_cpu" >&2; exit 2 ;;
+  instructions)
+    # The table docs/benchmarks.md pastes.
+    out=$(bench/instructions.sh "$build")
+    for who in '`EnvoiValeur` \+ repaint' floor; do
+      expect "the value of the $who" "$out" "^\| one value, $who \| [0-9]{3},[0-9]00 \|( [0-9.]+)? \|$"
+    done
+    for who in jalvo-bench "the same first frame in plain Qt" "window with one label" "empty Qt window"; do
+      expect "the first frame of the $who" "$out" "^\| to the first frame, $who \| [0-9.]+ million \|( [0-9.]+)? \|$"
+    done
+    ;;
+  *) echo "usage: $0 SOURCE_DIR BUILD_DIR screenshot|startup|feed_bench|sweep_cpu|instructions" >&2; exit 2 ;;
 esac
 echo "$script: ok"

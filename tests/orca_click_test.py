@@ -3,7 +3,7 @@ box with the mouse: the box it takes as its focus and the value it reads.
 Orca takes the box under the pointer as its focus from the click itself,
 without a word, and then reads the line at the caret the click placed.
 Orca, speech-dispatcher (into ALSA's null device) and the bench run headless,
-inside the X session and the accessibility bus of x_session.sh.
+inside the X session and the accessibility bus of run_in_x_session.sh.
    orca_click_test.py BENCH"""
 import os
 import re
@@ -121,7 +121,8 @@ def main():
     try:
         speech_dispatcher(orca, work, env)
         orca.start(sys.executable, "-c", ORCA, orca.log, "-u", os.path.join(work, "prefs"), env=env)
-        orca.wait_for("that it started", r"SPEECH OUTPUT: 'Screen reader on\.'")
+        # Orca's start, its Python and speech-dispatcher's, takes over 20 s on a loaded machine.
+        orca.wait_for("that it started", r"SPEECH OUTPUT: 'Screen reader on\.'", seconds=60)
         orca.settle()
         orca.start(bench, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         orca.wait_for("the bench's focus", r"locusOfFocus .* to \[push button \| Départ Auto\]")

@@ -4,4 +4,4 @@
 #   orca_click_test.sh BENCH_BINARY PYTHON
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
-exec "$here/x_session.sh" --window-manager "$2" "$here/orca_click_test.py" "$1"
+exec "$here/run_in_x_session.sh" --window-manager "$2" "$here/orca_click_test.py" "$1"

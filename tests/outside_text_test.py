@@ -6,7 +6,7 @@ does. Hostile AT-SPI calls (offsets at the ends of 32 bits, reversed, past
 the end, lengths that are not the text's, half characters, calls without
 their arguments) end each in a refusal or in what a plain QLineEdit does
 when given only what the bench's gate keeps of the call; typing still works
-after them. Run by outside_text_test.sh, with the bench started under
+after them. Run by bench_on_bus.sh, with the bench started under
 QT_SCALE_FACTOR=-1, which it sets aside."""
 import os
 import subprocess

@@ -42,13 +42,18 @@ for text in texts.values():
     commands += [[span] for span in re.findall(r"`([^`\n]+)`", text)]
 
 
+# `make run`'s folder holds the same program as this build, without the tests.
+run_build = re.search(r"^RUN_BUILD=(.+)$", open(os.path.join(source, "scripts", "bench-path.env")).read(), re.M)[1]
+
+
 def check_path(word, folder):
-    """A word that starts in a folder of the sources or in build/ must exist;
-    the other builds (build-sanitize/...) are not this one."""
+    """A word that starts in a folder of the sources, in build/ or in `make
+    run`'s folder must exist; the other builds (build-sanitize/...) are not
+    this one."""
     path = os.path.normpath(os.path.join(folder, word))
     first = path.split(os.sep)[0]
-    if first == "build":
-        if not os.path.exists(os.path.join(build, os.path.relpath(path, "build"))):
+    if first in ("build", run_build):
+        if not os.path.exists(os.path.join(build, os.path.relpath(path, first))):
             failures.append(f"'{word}': no {path} in the build")
     elif first in top_level:
         in_build = os.path.exists(os.path.join(build, path))
@@ -69,7 +74,9 @@ for lines in commands:
                     failures.append(f"'make {target}': {dry.stderr.strip()}")
             if "/" in word and not word.startswith(("/", "~", "$")) and "=" not in word:
                 check_path(word, folder)
-            if re.fullmatch(r"(scripts|bench)/[\w./-]+\.sh", word) and word not in tests:
+            # A script may be run by its folder's variable ("$windows/test.sh").
+            run = word in tests or "/" + os.path.basename(word) in tests
+            if re.fullmatch(r"(scripts|bench)/[\w./-]+\.sh", word) and not run:
                 failures.append(f"'{word}' is named in the README or docs/ but run by no test")
         if words[:1] == ["cd"] and len(words) > 1:
             folder = os.path.normpath(os.path.join(folder, words[1]))

@@ -1,5 +1,5 @@
 """Types into the bench's boxes with real X key events and reads them back
-over AT-SPI. Run by real_input_test.sh, on an X server with no window manager
+over AT-SPI. Run by bench_on_bus.sh, on an X server with no window manager
 and the "us intl" layout, whose dead keys compose accented letters."""
 import time
 

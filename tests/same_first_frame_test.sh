@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # bench/startup.sh sets the bench beside bench/same_first_frame, its first
 # frame drawn by plain Qt controls: the ratio means something only while both
-# draw the same pixels. Run inside x_session.sh --window-manager.
+# draw the same pixels. Run inside run_in_x_session.sh --window-manager.
 #   same_first_frame_test.sh BENCH SAME_FIRST_FRAME
 set -euo pipefail
-source "$(dirname "$0")/../scripts/x-session.sh"
+source "$(dirname "$0")/../scripts/x-session-functions.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

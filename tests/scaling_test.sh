@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window under each scale or dpi setting of the environment, on a real X
-# server with a window manager (started by x_session.sh): a setting the
+# server with a window manager (started by run_in_x_session.sh): a setting the
 # bench sets aside leaves the window at the screen's own scale (1238 x 227
 # on Xvfb), a usable one scales it, and either way the window is drawn.
 #   scaling_test.sh BENCH_BINARY

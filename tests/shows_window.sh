@@ -3,7 +3,7 @@
 # process titled "Test Jalvo" to be mapped, then ends it by its PID.
 #   shows_window.sh COMMAND [ARGS...]
 set -uo pipefail
-source "$(dirname "$0")/../scripts/x-session.sh"
+source "$(dirname "$0")/../scripts/x-session-functions.sh"
 "$@" >/dev/null 2>&1 &
 pid=$!
 window=$(wait_window $pid "Test Jalvo") && echo "mapped: $(xdotool getwindowname "$window")"

@@ -3,7 +3,7 @@ assistive tool sets it: a number lands inside 20..1000, NaN changes nothing.
 
 A variant that is not a number (a text, even of digits, or a truth value)
 is refused with an error and changes nothing.
-Run by slider_on_bus_test.sh, with BENCH_PID the bench's process."""
+Run by bench_on_bus.sh, with BENCH_PID the bench's process."""
 import os
 import sys
 import time

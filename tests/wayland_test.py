@@ -4,8 +4,8 @@ red message. No key nor click can be sent to a Wayland client from outside,
 so the buttons are pressed by their accessible action and the boxes and the
 slider are set as an assistive tool sets them. The compositor's screenshots
 show the fill drawn in the gauge's band at the output's scale.
-Run by wayland_test.sh, which passes the scale, where to keep the screenshots
-and the bench's process id."""
+Run by bench_on_bus.sh under wayland_session.sh, given the scale and where to
+keep the screenshots, with the bench's process id in BENCH_PID."""
 import os
 import re
 import subprocess

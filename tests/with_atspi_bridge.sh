@@ -5,5 +5,5 @@
 # platform has no bridge: there, Qt sends no accessibility events at all.
 #   with_atspi_bridge.sh TEST_PROGRAM [ARGS...]
 set -euo pipefail
-exec "$(dirname "$0")/x_session.sh" --window-manager \
+exec "$(dirname "$0")/run_in_x_session.sh" --window-manager \
   env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"

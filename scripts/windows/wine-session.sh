@@ -5,8 +5,8 @@
 # (stamped when complete): a Windows with none of the window's faces.
 # Sets WINEPREFIX (with the faces a real Windows has copied in: Tahoma and
 # MS Sans Serif), DISPLAY, WINEDEBUG, WINEDLLOVERRIDES; new_wine_prefix DIR
-# [--no-faces] makes another one; wait_window (scripts/x-session.sh) waits for
-# a window.
+# [--no-faces] makes another one; wait_window (scripts/x-session-functions.sh)
+# waits for a window.
 
 # Wine's messages off before the first wine command: Debian's wine wrapper
 # says "it looks like wine32 is missing" unless WINEDEBUG turns them off.
@@ -18,7 +18,7 @@ wine_template=$wine_cache/wine-$(wine --version | tr -c 'A-Za-z0-9.\n' -)-fresh
 # No Mono or Gecko prompts, and no launchers written into the host's menus.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../x-session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../x-session-functions.sh"
 session_prefixes=()
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/jalvo-wine.XXXXXX")
 end_session() {

@@ -11,22 +11,39 @@
 
 namespace {
 
-// A progress bar from 0 to 100 whose value is the percentage the gauge was
-// given, the figure its caption shows. Orca 43 speaks value / (maximum -
-// minimum) and ignores the minimum, so the bounds themselves (300..100 at
-// start) would be misread.
-class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A widget's interface that answers for its value interface too, and gives
+// its value as text in the words of valueText().
+class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit GaugeAccessible(GaugeCanvas* canvas)
-        : QAccessibleWidget(canvas, QAccessible::ProgressBar)
-    {
-    }
+    using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return valueText();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    virtual QString valueText() const = 0;
+};
+
+// A progress bar from 0 to 100 whose value is the percentage the gauge was
+// given, the figure its caption shows. Orca 43 speaks value / (maximum -
+// minimum) and ignores the minimum, so the bounds themselves (300..100 at
+// start) would be misread.
+class GaugeAccessible : public ValueAccessible {
+public:
+    explicit GaugeAccessible(GaugeCanvas* canvas)
+        : ValueAccessible(canvas, QAccessible::ProgressBar)
+    {
     }
 
     // The outline, not the whole form the canvas spans.
@@ -36,13 +53,6 @@ public:
         return QRect(canvas()->parentWidget()->mapToGlobal(outline.topLeft()), outline.size());
     }
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QString::number(canvas()->value()) + QLatin1Char('%');
-        return QAccessibleWidget::text(t);
-    }
-
     QVariant currentValue() const override { return canvas()->value(); }
     void setCurrentValue(const QVariant&) override {} // read only
     QVariant maximumValue() const override { return 100; }
@@ -50,6 +60,7 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
+    QString valueText() const override { return QString::number(canvas()->value()) + QLatin1Char('%'); }
     GaugeCanvas* canvas() const { return static_cast<GaugeCanvas*>(widget()); }
 };
 
@@ -73,25 +84,11 @@ public:
 
 // The slider as Qt presents it, except that what assistive technology sets
 // goes through the slider's own check (see Slider::takeOutsideValue).
-class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class SliderAccessible : public ValueAccessible {
 public:
     explicit SliderAccessible(Slider* slider)
-        : QAccessibleWidget(slider, QAccessible::Slider)
+        : ValueAccessible(slider, QAccessible::Slider)
     {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QString::number(slider()->value());
-        return QAccessibleWidget::text(t);
     }
 
     QVariant currentValue() const override { return slider()->value(); }
@@ -101,6 +98,7 @@ public:
     QVariant minimumStepSize() const override { return slider()->singleStep(); }
 
 private:
+    QString valueText() const override { return QString::number(slider()->value()); }
     Slider* slider() const { return static_cast<Slider*>(widget()); }
 };
 

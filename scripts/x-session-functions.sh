@@ -37,7 +37,7 @@ x_session_start() {
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$x_session_dir/display" 2>/dev/null &
   x_session_pids+=($!)
   until [ -s "$x_session_dir/display" ]; do
-    kill -0 "${x_session_pids[0]}" 2>/dev/null || { echo "x-session: Xvfb did not start" >&2 && return 1; }
+    kill -0 "${x_session_pids[0]}" 2>/dev/null || { echo "x-session-functions: Xvfb did not start" >&2 && return 1; }
     sleep 0.05
   done
   DISPLAY=:$(cat "$x_session_dir/display")
@@ -61,7 +61,7 @@ x_session_manage() {
     done
     x_session_managed && return 0
   done
-  echo "x-session: openbox does not manage the screen" >&2
+  echo "x-session-functions: openbox does not manage the screen" >&2
   return 1
 }
 

@@ -3,9 +3,9 @@
 # bus is up before the command starts (atspi_session.sh). With
 # --window-manager, openbox manages the screen first, so that new windows are
 # mapped and activated as on a desktop.
-#   x_session.sh [--window-manager] COMMAND [ARGS...]
+#   run_in_x_session.sh [--window-manager] COMMAND [ARGS...]
 set -euo pipefail
-source "$(dirname "$0")/../scripts/x-session.sh"
+source "$(dirname "$0")/../scripts/x-session-functions.sh"
 if [ "${1:-}" = --window-manager ]; then
   shift
   x_session_start --window-manager
