@@ -1,7 +1,7 @@
 // The operator's settings: the key filter, new bounds, the bar colour.
 #include "form1.h"
 
-#include "colours.h"
+#include "form1_design.h"
 #include "key_filter.h"
 #include "number_text.h"
 
@@ -55,11 +55,6 @@ void Form1::withdrawBoundRefusal()
 
 void Form1::Couleur_Click(int Index)
 {
-    static const QColor fills[] = {
-        colours::fillGreen, // Vert
-        colours::fillRed, // Rouge
-        colours::fillBlue, // Bleu
-    };
-    if (Index >= 0 && Index < static_cast<int>(std::size(fills)))
-        Barre(1).setBackColor(fills[Index]);
+    if (Index >= 0 && Index < form1_design::couleurCount)
+        Barre(1).setBackColor(form1_design::couleurs[Index].fill);
 }
