@@ -5,12 +5,6 @@
 #include "key_filter.h"
 #include "number_text.h"
 
-namespace {
-
-QString boundLimitMessage(const QString& boxName) { return boxName + QStringLiteral(" hors de -32768..32767"); }
-
-} // namespace
-
 void Form1::connectHandlers()
 {
     Slider1().onChange([this] { Slider1_Change(); });
@@ -33,7 +27,7 @@ void Form1::MinMaxGO_Click()
     MinMax().at(0)->setRefused(!min);
     MinMax().at(1)->setRefused(!max);
     if (!min || !max) {
-        reportRefusal(boundLimitMessage(min ? QStringLiteral("MAX") : QStringLiteral("MIN")));
+        reportRefusal(min ? Message::MaxOutOfRange : Message::MinOutOfRange);
         return;
     }
     withdrawBoundRefusal();
@@ -46,11 +40,8 @@ void Form1::MinMaxGO_Click()
 // stays.
 void Form1::withdrawBoundRefusal()
 {
-    const QString shown = VisuErreur().text();
-    const bool refusal
-        = shown == boundLimitMessage(QStringLiteral("MIN")) || shown == boundLimitMessage(QStringLiteral("MAX"));
-    if (refusal)
-        VisuErreur().setVisible(false);
+    if (m_message == Message::MinOutOfRange || m_message == Message::MaxOutOfRange)
+        clearMessage();
 }
 
 void Form1::Couleur_Click(int Index)
