@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -51,8 +52,8 @@ class ShapeCanvasTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void aMoveRepaintsTheBandItsEdgeSwept();
-    void aMoveAndResizeInOneChangeRepaintsOnlyTheEdgeThatMoved();
+    void aMoveRepaintsOnlyTheBandItsEdgeSwept_data();
+    void aMoveRepaintsOnlyTheBandItsEdgeSwept();
     void aShapeSetWhereItIsRepaintsNothing();
     void colourAndVisibilityRepaintTheWholeShape();
 
@@ -106,29 +107,38 @@ QByteArray ShapeCanvasTest::differsFromAFullRepaint()
     return shown == onScreen(*m_form) ? QByteArray() : QByteArray("the screen differs from a full repaint");
 }
 
-// The fill's right edge moves from x 108 to 128: only that band is painted,
-// with the border on either side, not the whole fill nor the outline.
-void ShapeCanvasTest::aMoveRepaintsTheBandItsEdgeSwept()
+void ShapeCanvasTest::aMoveRepaintsOnlyTheBandItsEdgeSwept_data()
 {
-    const QRegion painted = paintedBy([&] { m_fill->setTwipsWidth(1800); });
-    const QRect band = painted.boundingRect();
-    QVERIFY2(band.left() >= 100 && band.right() <= 136 && band.left() <= 108 && band.right() >= 128,
-        qPrintable(QStringLiteral("painted x %1..%2").arg(band.left()).arg(band.right())));
-    const QByteArray difference = differsFromAFullRepaint();
-    QVERIFY2(difference.isEmpty(), difference);
+    QTest::addColumn<float>("left");
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("newLeft");
+    QTest::addColumn<float>("newWidth");
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<int>("newEdge");
+    QTest::newRow("right edge, x 108 to 128") << 120.0f << 1500.0f << 120.0f << 1800.0f << 108 << 128;
+    // As an inverted fill grows, its left edge moves and its right one, at
+    // the outline's end, stays: moved in one change, it does not jump out
+    // and back.
+    QTest::newRow("left edge, x 108 to 88, and a resize") << 1620.0f << 3900.0f << 1320.0f << 4200.0f << 108 << 88;
 }
 
-// As an inverted fill grows, its left edge moves and its right one stays: set
-// in one change, the band at the left edge (x 108 to 88) is all that is
-// painted; set in two, the right edge would have jumped out and back.
-void ShapeCanvasTest::aMoveAndResizeInOneChangeRepaintsOnlyTheEdgeThatMoved()
+// Only that band is painted, with the border on either side, not the whole
+// fill nor the outline.
+void ShapeCanvasTest::aMoveRepaintsOnlyTheBandItsEdgeSwept()
 {
-    m_fill->setTwipsLeft(1620);
-    m_fill->setTwipsWidth(3900);
+    QFETCH(float, left);
+    QFETCH(float, width);
+    QFETCH(float, newLeft);
+    QFETCH(float, newWidth);
+    QFETCH(int, edge);
+    QFETCH(int, newEdge);
+    m_fill->setTwips({ left, 120, width, 600 });
     QCoreApplication::processEvents();
-    const QRegion painted = paintedBy([&] { m_fill->setTwips({ 1320, 120, 4200, 600 }); });
+    const QRegion painted = paintedBy([&] { m_fill->setTwips({ newLeft, 120, newWidth, 600 }); });
     const QRect band = painted.boundingRect();
-    QVERIFY2(band.left() >= 80 && band.right() <= 116 && band.left() <= 88 && band.right() >= 108,
+    const int from = std::min(edge, newEdge);
+    const int to = std::max(edge, newEdge);
+    QVERIFY2(band.left() >= from - 8 && band.right() <= to + 8 && band.left() <= from && band.right() >= to,
         qPrintable(QStringLiteral("painted x %1..%2").arg(band.left()).arg(band.right())));
     const QByteArray difference = differsFromAFullRepaint();
     QVERIFY2(difference.isEmpty(), difference);
