@@ -13,6 +13,7 @@ build=${1:-$root/build-windows}
 shots=${2:-$build/dpi}
 program=$(ls "$build"/packaging/windows/jalvo-bench-*-win64/jalvo-bench.exe)
 . "$root/scripts/windows/wine-session.sh"
+unset WINEPATH # the shipped program finds its DLLs by itself
 mkdir -p "$shots"
 
 fail() { echo "dpi-check: FAILED: $*" >&2; exit 1; }
@@ -20,13 +21,12 @@ fail() { echo "dpi-check: FAILED: $*" >&2; exit 1; }
 # The window, then the caption areas ("name|left top width height", in the
 # window's pixels at 96 dpi), where the window's design puts them: the two
 # buttons inside their borders, the two frames' titles, the colour options'
-# texts. The test programs' DLLs are where scripts/windows/test.sh's WINEPATH
-# names them.
-mapfile -t regions < <(wine "$build/tests/caption_areas.exe" | tr -d '\r')
-[ "${#regions[@]}" -gt 1 ] || fail "no caption areas from $build/tests/caption_areas.exe"
+# texts. The program that prints them loads the shipped program's DLLs.
+mapfile -t regions < <(WINEPATH=$(winepath -w "$(dirname "$program")") wine "$build/caption_areas.exe" |
+  tr -d '\r')
+[ "${#regions[@]}" -gt 1 ] || fail "no caption areas from $build/caption_areas.exe"
 read -r _ _ window_width _ <<<"${regions[0]#*|}"
 regions=("${regions[@]:1}")
-unset WINEPATH # the shipped program finds its DLLs by itself
 
 # The ink of an area: how much darker than the face colour its pixels are.
 area() { # shot scale left top width height: the area in pixels, as -crop takes it
