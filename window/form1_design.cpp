@@ -8,6 +8,8 @@
 #include "toolkit/message_label.h"
 #include "window_font.h"
 
+#include <vector>
+
 namespace {
 
 namespace design = form1_design;
