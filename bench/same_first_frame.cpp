@@ -1,10 +1,12 @@
 // The bench's first frame drawn by a plain Qt program: the controls the bench
-// shows at start-up, in Qt's own classes at the same pixels (96 dpi), with
-// the window's face, picture and icon, and nothing behind them (no twips, no
-// rules, no hidden controls, no screen-reader layer, no translations). What
+// shows at start-up, in Qt's own classes at the same pixels (the design's
+// twips converted once, as the bench converts them), with the window's face,
+// picture and icon, and nothing behind them (no twips kept, no rules, no
+// hidden controls, no screen-reader layer, no translations). What
 // any program pays for that visible work, the floor of the bench's start-up.
 #include "artwork.h"
 #include "colours.h"
+#include "form1_design.h"
 #include "window_font.h"
 
 #include <QApplication>
@@ -18,6 +20,11 @@
 
 namespace {
 
+namespace design = form1_design;
+
+// Where the bench puts a control of its design.
+QRect pixels(const QWidget& window, const TwipsRect& twips) { return toPixels(twips, pixelsPerTwip(&window)); }
+
 // The gauge's outline on the window's grey.
 class Window : public QWidget {
 protected:
@@ -26,42 +33,62 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), colours::windowGrey);
         painter.setPen(Qt::black);
-        painter.drawRect(QRect(8, 16, 1209, 33).adjusted(0, 0, -1, -1));
+        painter.drawRect(pixels(*this, design::outline).adjusted(0, 0, -1, -1));
     }
 };
 
-QGroupBox* frame(QWidget* window, const QRect& at, const QString& title)
+template <typename Control>
+Control* placed(QWidget* container, const TwipsRect& twips, const QString& text)
 {
-    auto* box = new QGroupBox(title, window);
-    box->setGeometry(at);
+    auto* control = new Control(text, container);
+    control->setGeometry(pixels(*container, twips));
+    return control;
+}
+
+template <typename Control>
+Control* placed(QWidget* container, const design::Captioned& at)
+{
+    return placed<Control>(container, at.twips, at.caption.toString());
+}
+
+QGroupBox* frame(QWidget* window, const design::Captioned& at)
+{
+    auto* box = placed<QGroupBox>(window, at);
     box->setAutoFillBackground(true);
     return box;
 }
 
-void place(QWidget* control, const QRect& at) { control->setGeometry(at); }
+// The percentage label where Load puts it, fitted to its caption.
+void placePercentage(QWidget& window)
+{
+    auto* percentage = new QLabel(design::percentage.caption.toString(), &window);
+    percentage->setAutoFillBackground(true);
+    const double perTwip = pixelsPerTwip(&window);
+    const QSize fitted = percentage->sizeHint();
+    const float height = toTwips(fitted.height(), perTwip);
+    percentage->setGeometry(toPixels({ design::percentageLeft(design::outline),
+                                         design::percentageTop(design::outline, height),
+                                         toTwips(fitted.width(), perTwip),
+                                         height },
+        perTwip));
+}
 
 void fillWindow(QWidget& window)
 {
-    auto* percentage = new QLabel(QStringLiteral("0%"), &window);
-    percentage->setAutoFillBackground(true);
-    place(percentage, { QPoint(599, 25), percentage->sizeHint() });
-    place(new QPushButton(QStringLiteral("Départ Auto"), &window), { 8, 88, 97, 41 });
-    place(new QPushButton(QStringLiteral("Manuel"), &window), { 120, 88, 97, 41 });
-    auto* value = new QLineEdit(QStringLiteral("0"), &window);
-    value->setEnabled(false);
-    place(value, { 224, 88, 65, 41 });
+    placePercentage(window);
+    placed<QPushButton>(&window, design::depart[0]);
+    placed<QPushButton>(&window, design::depart[1]);
+    placed<QLineEdit>(&window, design::valeur)->setEnabled(false);
 
-    QGroupBox* bounds = frame(&window, { 456, 72, 145, 81 }, QStringLiteral("Min Max de l'entrée"));
-    place(new QLineEdit(QStringLiteral("100"), bounds), { 8, 16, 73, 25 });
-    place(new QLineEdit(QStringLiteral("300"), bounds), { 8, 48, 73, 25 });
-    place(new QPushButton(QStringLiteral("GO"), bounds), { 96, 32, 33, 33 });
+    // The bounds as the window opens with them: MIN 300, MAX 100.
+    QGroupBox* bounds = frame(&window, design::minMaxFrame);
+    placed<QLineEdit>(bounds, design::minMax[0].twips, QStringLiteral("300"));
+    placed<QLineEdit>(bounds, design::minMax[1].twips, QStringLiteral("100"));
+    placed<QPushButton>(bounds, design::minMaxGO);
 
-    QGroupBox* colours = frame(&window, { 608, 72, 145, 81 }, QStringLiteral("Couleur du Jalvo"));
-    int top = 24;
-    for (const QString& caption : { QStringLiteral("Vert"), QStringLiteral("Rouge"), QStringLiteral("Bleu") }) {
-        place(new QRadioButton(caption, colours), { 8, top, 105, 17 });
-        top += 16;
-    }
+    QGroupBox* colours = frame(&window, design::frame1);
+    for (int i = 0; i < design::couleurCount; ++i)
+        placed<QRadioButton>(colours, design::couleurOption(i), design::couleurs[i].caption.toString());
     colours->findChild<QRadioButton*>()->setChecked(true);
 
     auto* picture = new QLabel(&window);
@@ -69,7 +96,7 @@ void fillWindow(QWidget& window)
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     picture->setAutoFillBackground(true);
-    place(picture, { 784, 80, 105, 105 });
+    picture->setGeometry(pixels(window, design::picture1));
 }
 
 } // namespace
@@ -78,10 +105,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     Window window;
-    window.setWindowTitle(QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
+    window.setWindowTitle(design::windowCaption.toString());
     window.setWindowIcon(benchIcon());
     window.setFont(windowFont());
-    window.resize(1238, 227);
+    window.resize(pixels(window, design::clientArea).size());
     fillWindow(window);
     window.show();
     return app.exec();

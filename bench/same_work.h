@@ -8,6 +8,8 @@
 //                strip of a gauge-sized widget that the fill's end moved by
 //                repainted, a small label's caption replaced.
 // Their line edit is disabled, as the bench's value box is during a sweep.
+#include "form1_design.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -17,25 +19,26 @@
 
 namespace same_work {
 
-constexpr QSize windowSize(1238, 227); // 18570 x 3405 twips at 15 twips a pixel
-constexpr QRect outlineRect(8, 16, 1209, 33); // 18135 x 495 twips at 120, 240
-constexpr QRect valueBoxRect(224, 88, 65, 41); // 975 x 615 twips at 3360, 1320
-constexpr QRect captionRect(599, 25, 22, 16); // the percentage label, fitted to "25%"
-constexpr int pixelsPerUnit = 6; // 90.675 twips, the fill's step with the start-up bounds
+// The start-up bounds: a value of 100 to 300 fills the gauge.
+constexpr int lowest = 100;
+constexpr int highest = 300;
 
 class ValueWindow : public QWidget {
 public:
     ValueWindow()
     {
-        resize(windowSize);
-        m_box.setGeometry(valueBoxRect);
+        resize(pixels(form1_design::clientArea).size());
+        m_box.setGeometry(pixels(form1_design::valeur.twips));
         m_box.setEnabled(false);
     }
 
-    // The visible work of one value, 100 to 300 filling the gauge.
+    // The visible work of one value.
     virtual void showValue(int value) = 0;
 
 protected:
+    // Where the bench puts a control of its design.
+    QRect pixels(const TwipsRect& twips) const { return toPixels(twips, pixelsPerTwip(this)); }
+
     QLineEdit m_box { this };
 };
 
@@ -43,8 +46,8 @@ class PeerWindow : public ValueWindow {
 public:
     PeerWindow()
     {
-        m_bar.setGeometry(outlineRect);
-        m_bar.setRange(100, 300);
+        m_bar.setGeometry(pixels(form1_design::outline));
+        m_bar.setRange(lowest, highest);
     }
 
     void showValue(int value) override
@@ -64,8 +67,9 @@ public:
 
     void moveEnd(int value)
     {
-        const int end = width() - (value * pixelsPerUnit) % width();
-        update(QRect(end, 0, pixelsPerUnit + 1, height()));
+        const int unit = width() / (highest - lowest); // whole pixels of the bench's step
+        const int end = width() - (value * unit) % width();
+        update(QRect(end, 0, unit + 1, height()));
     }
 
 protected:
@@ -76,18 +80,31 @@ class FloorWindow : public ValueWindow {
 public:
     FloorWindow()
     {
-        m_gauge.setGeometry(outlineRect);
-        m_caption.setGeometry(captionRect);
+        m_gauge.setGeometry(pixels(form1_design::outline));
+        m_caption.setGeometry(captionRect());
     }
 
     void showValue(int value) override
     {
         m_box.setText(QString::number(value));
         m_gauge.moveEnd(value);
-        m_caption.setText(QString::number((value - 100) / 2) + QLatin1Char('%'));
+        m_caption.setText(QString::number((value - lowest) * 100 / (highest - lowest)) + QLatin1Char('%'));
     }
 
 private:
+    // The percentage label where Load puts it on the outline, at the size
+    // it fits "25%" to.
+    QRect captionRect() const
+    {
+        using namespace form1_design;
+        constexpr QSize fitted(22, 16);
+        const double perTwip = pixelsPerTwip(this);
+        const float height = toTwips(fitted.height(), perTwip);
+        return toPixels(
+            { percentageLeft(outline), percentageTop(outline, height), toTwips(fitted.width(), perTwip), height },
+            perTwip);
+    }
+
     StripGauge m_gauge { this };
     QLabel m_caption { this };
 };

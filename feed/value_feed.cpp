@@ -22,10 +22,10 @@ void ValueFeed::EnvoiValeur(std::int32_t value, gauge::Step step)
     try {
         result = m_form.SendToJalvo(value);
     } catch (const gauge::DivisionByZeroError&) {
-        m_form.reportRefusal(QStringLiteral("Bornes égales : valeur non affichable"));
+        m_form.reportRefusal(Form1::Message::EqualBounds);
         return;
     } catch (const gauge::OverflowError&) {
-        m_form.reportRefusal(QStringLiteral("Écart des bornes > 32767 : non affichable"));
+        m_form.reportRefusal(Form1::Message::BoundsTooFarApart);
         return;
     }
     const auto outcome = gauge::sweepOutcome(result, m_form.scale(), m_form.ValeurBalayage(), step);
@@ -57,7 +57,7 @@ void ValueFeed::GoJallvo_Click()
 {
     const auto value = readTypedValue(m_form.typedValue());
     if (!value) {
-        m_form.reportRefusal(QStringLiteral("Valeur hors de -2147483648..2147483647"));
+        m_form.reportRefusal(Form1::Message::ValueOutOfRange);
         return;
     }
     EnvoiValeur(*value, gauge::Step::Zero);

@@ -66,7 +66,7 @@ private slots:
     void tickRepaintsOnlyTheBandTheFillMoved_data();
     void tickRepaintsOnlyTheBandTheFillMoved();
     void gaugeAnnouncesTheValueDrawn();
-    void heldRepaintsStillShowAColourOrVisibilityChange();
+    void colourOrVisibilityChangeRepaintsTheWholeFill();
 
 private:
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -657,10 +657,10 @@ void FeedTest::gaugeAnnouncesTheValueDrawn()
     QCOMPARE(value->currentValue().toInt(), 0);
 }
 
-// A value moves the fill with repaints held; a change of colour or
-// visibility made meanwhile must still reach the screen: by the time the
-// hold has ended and the window has painted, the whole fill was repainted.
-void FeedTest::heldRepaintsStillShowAColourOrVisibilityChange()
+// A change of colour or visibility, alone or made in the same turn as a
+// value's move of the fill, reaches the screen: by the time the window has
+// painted, the whole fill was repainted.
+void FeedTest::colourOrVisibilityChangeRepaintsTheWholeFill()
 {
     sendTyped("150");
     Shape& fill = form().Barre(1);
@@ -670,10 +670,7 @@ void FeedTest::heldRepaintsStillShowAColourOrVisibilityChange()
     const auto repaintedWhole = [&](const QRect& area, const std::function<void()>& change) {
         QCoreApplication::processEvents();
         spy.painted = {};
-        {
-            const GaugeCanvas::HeldRepaints held(form().gauge());
-            change();
-        }
+        change();
         QCoreApplication::processEvents();
         // The percentage label, opaque over the gauge, hides its part.
         return (QRegion(area) - form().BarrePourCent().geometry() - spy.painted).isEmpty();
@@ -683,7 +680,7 @@ void FeedTest::heldRepaintsStillShowAColourOrVisibilityChange()
     QVERIFY(repaintedWhole(drawn, [&] { fill.setBackColor(Qt::red); }));
     QVERIFY(repaintedWhole(drawn, [&] { fill.setVisible(false); }));
     QVERIFY(repaintedWhole(drawn, [&] { fill.setVisible(true); }));
-    // With a move in the same hold, one value on (151): the whole fill
+    // With a move in the same turn, one value on (151): the whole fill
     // where it ends, not only the band its left edge swept.
     const TwipsRect next { 13630.575f, 240, 4624.425f, 495 };
     QVERIFY(repaintedWhole(toPixels(next, pixelsPerTwip(&form())), [&] {

@@ -1,5 +1,5 @@
-// The shape canvas on a form of its own: what it repaints while repaints are
-// held, and that the screen then shows what a full repaint draws.
+// The shape canvas on a form of its own: what a change repaints, and that
+// the screen then shows what a full repaint draws.
 #include "toolkit/form.h"
 #include "toolkit/shape_canvas.h"
 
@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -52,9 +52,10 @@ class ShapeCanvasTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void heldMovesRepaintOnceWhenTheLastHoldEnds();
-    void aShapeMovedBackRepaintsNothing();
-    void colourAndVisibilityRepaintAtOnceWhileHeld();
+    void aMoveRepaintsOnlyTheBandItsEdgeSwept_data();
+    void aMoveRepaintsOnlyTheBandItsEdgeSwept();
+    void aShapeSetWhereItIsRepaintsNothing();
+    void colourAndVisibilityRepaintTheWholeShape();
 
 private:
     // What the last step painted; the screen must then be what a full
@@ -106,54 +107,66 @@ QByteArray ShapeCanvasTest::differsFromAFullRepaint()
     return shown == onScreen(*m_form) ? QByteArray() : QByteArray("the screen differs from a full repaint");
 }
 
-// Nested holds: nothing is repainted until the outer one ends, and then only
-// the band between the fill's first and last right edges (x 108 and 128), not
-// the edge it passed through (168).
-void ShapeCanvasTest::heldMovesRepaintOnceWhenTheLastHoldEnds()
+void ShapeCanvasTest::aMoveRepaintsOnlyTheBandItsEdgeSwept_data()
 {
-    std::optional<ShapeCanvas::HeldRepaints> outer(*m_canvas);
-    const QRegion whileHeld = paintedBy([&] {
-        const ShapeCanvas::HeldRepaints inner(*m_canvas);
-        m_fill->setTwipsWidth(2400);
-        m_fill->setTwipsWidth(1800);
-    });
-    QVERIFY2(whileHeld.isEmpty(), "a held move repainted before the outer hold ended");
-    const QRegion released = paintedBy([&] { outer.reset(); });
-    QVERIFY(!released.isEmpty());
-    const QRect band = released.boundingRect();
-    QVERIFY2(band.left() >= 100 && band.right() <= 136 && band.left() <= 108 && band.right() >= 128,
+    QTest::addColumn<float>("left");
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("newLeft");
+    QTest::addColumn<float>("newWidth");
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<int>("newEdge");
+    QTest::newRow("right edge, x 108 to 128") << 120.0f << 1500.0f << 120.0f << 1800.0f << 108 << 128;
+    // As an inverted fill grows, its left edge moves and its right one, at
+    // the outline's end, stays: moved in one change, it does not jump out
+    // and back.
+    QTest::newRow("left edge, x 108 to 88, and a resize") << 1620.0f << 3900.0f << 1320.0f << 4200.0f << 108 << 88;
+}
+
+// Only that band is painted, with the border on either side, not the whole
+// fill nor the outline.
+void ShapeCanvasTest::aMoveRepaintsOnlyTheBandItsEdgeSwept()
+{
+    QFETCH(float, left);
+    QFETCH(float, width);
+    QFETCH(float, newLeft);
+    QFETCH(float, newWidth);
+    QFETCH(int, edge);
+    QFETCH(int, newEdge);
+    m_fill->setTwips({ left, 120, width, 600 });
+    QCoreApplication::processEvents();
+    const QRegion painted = paintedBy([&] { m_fill->setTwips({ newLeft, 120, newWidth, 600 }); });
+    const QRect band = painted.boundingRect();
+    const int from = std::min(edge, newEdge);
+    const int to = std::max(edge, newEdge);
+    QVERIFY2(band.left() >= from - 8 && band.right() <= to + 8 && band.left() <= from && band.right() >= to,
         qPrintable(QStringLiteral("painted x %1..%2").arg(band.left()).arg(band.right())));
     const QByteArray difference = differsFromAFullRepaint();
     QVERIFY2(difference.isEmpty(), difference);
 }
 
-void ShapeCanvasTest::aShapeMovedBackRepaintsNothing()
+// A value drawn again leaves the fill where it is.
+void ShapeCanvasTest::aShapeSetWhereItIsRepaintsNothing()
 {
     const QRegion painted = paintedBy([&] {
-        const ShapeCanvas::HeldRepaints held(*m_canvas);
-        m_fill->setTwipsWidth(3000);
+        m_fill->setTwips(m_fill->twips());
         m_fill->setTwipsWidth(1500);
     });
     QVERIFY(painted.isEmpty());
 }
 
 // A new colour or a shape shown or hidden is not a move: it repaints the
-// whole shape at once, held or not, and a move held with it still repaints
-// its band when the hold ends.
-void ShapeCanvasTest::colourAndVisibilityRepaintAtOnceWhileHeld()
+// whole shape.
+void ShapeCanvasTest::colourAndVisibilityRepaintTheWholeShape()
 {
-    std::optional<ShapeCanvas::HeldRepaints> held(*m_canvas);
-    const QRegion recoloured = paintedBy([&] {
-        m_fill->setTwipsWidth(2250);
-        m_fill->setBackColor(Qt::blue);
-    });
+    const QRegion recoloured = paintedBy([&] { m_fill->setBackColor(Qt::blue); });
     QVERIFY(recoloured.contains(m_canvas->shapeRect(1)));
     const QRegion hidden = paintedBy([&] { m_fill->setVisible(false); });
     QVERIFY(hidden.contains(m_canvas->shapeRect(1)));
-    const QRegion shown = paintedBy([&] { m_fill->setVisible(true); });
+    const QRegion shown = paintedBy([&] {
+        m_fill->setTwipsWidth(2250);
+        m_fill->setVisible(true);
+    });
     QVERIFY(shown.contains(m_canvas->shapeRect(1)));
-    const QRegion released = paintedBy([&] { held.reset(); });
-    QVERIFY(released.contains(QPoint(150, 20)) && released.contains(QPoint(108, 20)));
     const QByteArray difference = differsFromAFullRepaint();
     QVERIFY2(difference.isEmpty(), difference);
 }

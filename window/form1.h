@@ -55,11 +55,22 @@ public:
     // The value on its way to the gauge, in Valeur.
     void showValue(std::int32_t value);
     QString typedValue() const;
-    // "Inférieur à " or "Supérieur à " and the bound, in red; nothing crossed
-    // clears the message.
+    // What VisuErreur tells the operator, in red. Which message is shown is
+    // kept here, and its text follows from it (form1_messages.cpp).
+    enum class Message {
+        None, // VisuErreur hidden
+        BelowRange, // "Inférieur à " and the lower bound
+        AboveRange, // "Supérieur à " and the upper bound
+        EqualBounds, // a value met bounds that are equal
+        BoundsTooFarApart, // a value met bounds more than 32767 apart
+        ValueOutOfRange, // a typed value that does not fit 32 bits
+        MinOutOfRange, // a MIN that does not fit 16 bits
+        MaxOutOfRange, // a MAX that does not fit 16 bits
+    };
+    // The bound crossed, or none, which clears the message.
     void reportCrossedBound(gauge::Crossed crossed, std::int16_t bound);
-    // A value or a bound the bench cannot take, in red.
-    void reportRefusal(const QString& message);
+    // A value or a bound the bench cannot take: a message that names no bound.
+    void reportRefusal(Message refusal);
     void clearMessage();
 
     // The operator's commands, for the value feed.
@@ -98,6 +109,7 @@ private:
     void MinMaxGO_Click();
     void withdrawBoundRefusal();
     void Couleur_Click(int Index);
+    void showMessage(Message message, std::int16_t bound);
 
     GaugeCanvas* m_gauge = nullptr;
     Label* m_barrePourCent = nullptr;
@@ -117,4 +129,5 @@ private:
 
     gauge::GaugeScale m_scale;
     std::int32_t m_valeurBalayage = 0;
+    Message m_message = Message::None;
 };

@@ -3,13 +3,16 @@
 
 #include "artwork.h"
 #include "colours.h"
+#include "form1_design.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/message_label.h"
 #include "window_font.h"
 
+#include <vector>
+
 namespace {
 
-constexpr TwipsRect clientArea { 0, 0, 18570, 3405 };
+namespace design = form1_design;
 
 template <typename Control>
 Control* withTip(Control* control, const QString& tip)
@@ -18,10 +21,17 @@ Control* withTip(Control* control, const QString& tip)
     return control;
 }
 
-Frame* frame(QWidget* container, const TwipsRect& twips, const QString& caption)
+// A control of the design, with its caption.
+template <typename Control>
+Control* placed(QWidget* container, const design::Captioned& at)
 {
-    auto* created = new Frame(container, twips);
-    created->setTitle(caption);
+    return new Control(container, at.twips, at.caption.toString());
+}
+
+Frame* frame(QWidget* container, const design::Captioned& at)
+{
+    auto* created = new Frame(container, at.twips);
+    created->setTitle(at.caption.toString());
     created->setAutoFillBackground(true); // the face colour, not the window's grey
     return created;
 }
@@ -33,10 +43,10 @@ Form1::Form1(QWidget* parent)
 {
     installAccessibility();
     setBackColor(colours::windowGrey);
-    setWindowTitle(QStringLiteral("Test Jalvo Zorvane (min300 max 100)"));
+    setWindowTitle(design::windowCaption.toString());
     setWindowIcon(benchIcon());
     setFont(windowFont());
-    resize(toPixels(clientArea, pixelsPerTwip(this)).size());
+    resize(toPixels(design::clientArea, pixelsPerTwip(this)).size());
     createControls();
     createFrames();
     chainTabOrder();
@@ -48,37 +58,35 @@ Form1::Form1(QWidget* parent)
 void Form1::createControls()
 {
     // The canvas comes first, so every other control lies over the shapes.
-    m_gauge = new GaugeCanvas(this, { 120, 240, 18135, 495 });
+    m_gauge = new GaugeCanvas(this, design::outline);
     m_gauge->setAccessibleName(QStringLiteral("Jalvo"));
 
-    m_barrePourCent = new Label(this, { 2400, 960, 210, 195 }, QStringLiteral("0%"));
+    m_barrePourCent = placed<Label>(this, design::percentage);
     m_barrePourCent->setBold(false);
     m_barrePourCent->setAutoSize(true);
 
-    m_depart.add(withTip(new CommandButton(this, { 120, 1320, 1455, 615 }, QStringLiteral("Départ Auto")),
-        QStringLiteral("Lacement d'un balayage automatique")));
-    m_depart.add(new CommandButton(this, { 1800, 1320, 1455, 615 }, QStringLiteral("Manuel")));
+    m_depart.add(
+        withTip(placed<CommandButton>(this, design::depart[0]), QStringLiteral("Lacement d'un balayage automatique")));
+    m_depart.add(placed<CommandButton>(this, design::depart[1]));
 
-    m_valeur = withTip(new TextBox(this, { 3360, 1320, 975, 615 }, QStringLiteral("0")),
-        QStringLiteral("Valeur a afficher dans le Jalvo"));
+    m_valeur = withTip(placed<TextBox>(this, design::valeur), QStringLiteral("Valeur a afficher dans le Jalvo"));
     m_valeur->setAccessibleName(QStringLiteral("Valeur"));
     m_valeur->setEnabled(false);
 
-    m_goJallvo = withTip(new CommandButton(this, { 4560, 1320, 1215, 615 }, QStringLiteral("Go Jallvo")),
-        QStringLiteral("Envoi de la valeur au Jalvo"));
+    m_goJallvo = withTip(placed<CommandButton>(this, design::goJallvo), QStringLiteral("Envoi de la valeur au Jalvo"));
     m_goJallvo->hide();
 
-    m_pasEnMs = new Label(this, { 120, 1920, 1425, 255 }, QStringLiteral("Pas en ms"));
+    m_pasEnMs = placed<Label>(this, design::pasEnMs);
     m_pasEnMs->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_pasEnMs->hide();
 
-    m_visuErreur = new MessageLabel(this, { 2040, 2040, 4095, 375 }, QStringLiteral("Label1"));
+    m_visuErreur = placed<MessageLabel>(this, design::visuErreur);
     QPalette red = m_visuErreur->palette();
     red.setColor(QPalette::WindowText, colours::messageRed);
     m_visuErreur->setPalette(red);
     m_visuErreur->hide();
 
-    m_slider1 = withTip(new Slider(this, { 120, 2400, 10215, 675 }), QStringLiteral("Pas en ms  en automatique"));
+    m_slider1 = withTip(new Slider(this, design::slider1), QStringLiteral("Pas en ms  en automatique"));
     m_slider1->setRange(20, 1000);
     m_slider1->setSingleStep(10);
     m_slider1->setPageStep(50);
@@ -86,7 +94,7 @@ void Form1::createControls()
     m_pasEnMs->setBuddy(m_slider1); // read as the slider's label
     m_slider1->hide();
 
-    m_picture1 = new PictureBox(this, { 11760, 1200, 1575, 1575 }, decorativePicture(devicePixelRatioF()));
+    m_picture1 = new PictureBox(this, design::picture1, decorativePicture(devicePixelRatioF()));
     m_picture1->setAccessibleName(QStringLiteral("Image du Jalvo"));
 
     m_timer1.setTimerType(Qt::PreciseTimer);
@@ -95,25 +103,20 @@ void Form1::createControls()
 
 void Form1::createFrames()
 {
-    m_minMaxFrame = withTip(frame(this, { 6840, 1080, 2175, 1215 }, QStringLiteral("Min Max de l'entrée")),
-        QStringLiteral("Modification des MIN et Max d'entrée"));
-    auto* max = withTip(new TextBox(m_minMaxFrame, { 120, 240, 1095, 375 }, QStringLiteral("Text1")),
-        QStringLiteral("Valeur MAX de l'entrée"));
-    auto* min = withTip(new TextBox(m_minMaxFrame, { 120, 720, 1095, 375 }, QStringLiteral("Text1")),
-        QStringLiteral("Valeur MIN de l'entrée"));
+    m_minMaxFrame = withTip(frame(this, design::minMaxFrame), QStringLiteral("Modification des MIN et Max d'entrée"));
+    auto* max = withTip(placed<TextBox>(m_minMaxFrame, design::minMax[1]), QStringLiteral("Valeur MAX de l'entrée"));
+    auto* min = withTip(placed<TextBox>(m_minMaxFrame, design::minMax[0]), QStringLiteral("Valeur MIN de l'entrée"));
     min->setAccessibleName(QStringLiteral("MIN"));
     max->setAccessibleName(QStringLiteral("MAX"));
     m_minMax.add(min);
     m_minMax.add(max);
-    m_minMaxGO = withTip(new CommandButton(m_minMaxFrame, { 1440, 480, 495, 495 }, QStringLiteral("GO")),
+    m_minMaxGO = withTip(placed<CommandButton>(m_minMaxFrame, design::minMaxGO),
         QStringLiteral("Prendre en compte les nouvelles limites"));
 
-    m_frame1 = withTip(frame(this, { 9120, 1080, 2175, 1215 }, QStringLiteral("Couleur du Jalvo")),
-        QStringLiteral("Choix de la couleur"));
-    const QString captions[] = { QStringLiteral("Vert"), QStringLiteral("Rouge"), QStringLiteral("Bleu") };
-    for (int i = 0; i < 3; ++i) {
-        auto* option = new OptionButton(m_frame1, { 120, 360 + 240.0f * i, 1575, 255 });
-        option->setText(captions[i]);
+    m_frame1 = withTip(frame(this, design::frame1), QStringLiteral("Choix de la couleur"));
+    for (int i = 0; i < design::couleurCount; ++i) {
+        auto* option = new OptionButton(m_frame1, design::couleurOption(i));
+        option->setText(design::couleurs[i].caption.toString());
         m_couleur.add(option);
     }
     m_couleur.at(0)->setChecked(true);
@@ -122,18 +125,10 @@ void Form1::createFrames()
 // Labels and frames hold no focus; the rest follow the design's tab indexes.
 void Form1::chainTabOrder()
 {
-    QWidget* const chain[] = { m_depart.at(0),
-        m_depart.at(1),
-        m_valeur,
-        m_goJallvo,
-        m_slider1,
-        m_couleur.at(0),
-        m_couleur.at(1),
-        m_couleur.at(2),
-        m_picture1,
-        m_minMax.at(0),
-        m_minMax.at(1),
-        m_minMaxGO };
-    for (std::size_t i = 1; i < std::size(chain); ++i)
+    std::vector<QWidget*> chain { m_depart.at(0), m_depart.at(1), m_valeur, m_goJallvo, m_slider1 };
+    for (int i = 0; i < m_couleur.size(); ++i)
+        chain.push_back(m_couleur.at(i));
+    chain.insert(chain.end(), { m_picture1, m_minMax.at(0), m_minMax.at(1), m_minMaxGO });
+    for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

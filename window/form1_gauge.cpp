@@ -9,14 +9,15 @@ class FormGaugeView : public gauge::GaugeView {
 public:
     explicit FormGaugeView(Form1& form)
         : m_form(form)
+        , m_fill(form.Barre(1).twips())
     {
     }
 
     float outlineLeft() const override { return m_form.Barre(0).twipsLeft(); }
     float outlineWidth() const override { return m_form.Barre(0).twipsWidth(); }
-    float fillWidth() const override { return m_form.Barre(1).twipsWidth(); }
-    void setFillWidth(float twips) override { m_form.Barre(1).setTwipsWidth(twips); }
-    void setFillLeft(float twips) override { m_form.Barre(1).setTwipsLeft(twips); }
+    float fillWidth() const override { return m_fill.width; }
+    void setFillWidth(float twips) override { m_fill.width = twips; }
+    void setFillLeft(float twips) override { m_fill.left = twips; }
     void setCaption(const std::string& caption, std::int64_t percentage) override
     {
         m_form.BarrePourCent().setCaption(QString::fromStdString(caption));
@@ -24,8 +25,14 @@ public:
     }
     void bringCaptionToFront() override { m_form.BarrePourCent().BringToFront(); }
 
+    // The fill's width and left edge set together: moved in two steps, an
+    // inverted fill's far end would jump out and back, and that band be
+    // repainted too.
+    void moveFill() const { m_form.Barre(1).setTwips(m_fill); }
+
 private:
     Form1& m_form;
+    TwipsRect m_fill; // as the gauge sets it, held as the control holds it
 };
 
 } // namespace
@@ -33,8 +40,9 @@ private:
 std::int16_t Form1::SendToJalvo(std::int32_t ValeurJalvo)
 {
     FormGaugeView view(*this);
-    const GaugeCanvas::HeldRepaints held(*m_gauge); // the fill moves in two steps
-    return gauge::SendToJalvo(ValeurJalvo, m_scale, view);
+    const std::int16_t result = gauge::SendToJalvo(ValeurJalvo, m_scale, view);
+    view.moveFill();
+    return result;
 }
 
 // An empty fill shows no percentage, whatever the caption still says.

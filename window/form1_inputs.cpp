@@ -1,15 +1,9 @@
 // The operator's settings: the key filter, new bounds, the bar colour.
 #include "form1.h"
 
-#include "colours.h"
+#include "form1_design.h"
 #include "key_filter.h"
 #include "number_text.h"
-
-namespace {
-
-QString boundLimitMessage(const QString& boxName) { return boxName + QStringLiteral(" hors de -32768..32767"); }
-
-} // namespace
 
 void Form1::connectHandlers()
 {
@@ -33,7 +27,7 @@ void Form1::MinMaxGO_Click()
     MinMax().at(0)->setRefused(!min);
     MinMax().at(1)->setRefused(!max);
     if (!min || !max) {
-        reportRefusal(boundLimitMessage(min ? QStringLiteral("MAX") : QStringLiteral("MIN")));
+        reportRefusal(min ? Message::MaxOutOfRange : Message::MinOutOfRange);
         return;
     }
     withdrawBoundRefusal();
@@ -46,20 +40,12 @@ void Form1::MinMaxGO_Click()
 // stays.
 void Form1::withdrawBoundRefusal()
 {
-    const QString shown = VisuErreur().text();
-    const bool refusal
-        = shown == boundLimitMessage(QStringLiteral("MIN")) || shown == boundLimitMessage(QStringLiteral("MAX"));
-    if (refusal)
-        VisuErreur().setVisible(false);
+    if (m_message == Message::MinOutOfRange || m_message == Message::MaxOutOfRange)
+        clearMessage();
 }
 
 void Form1::Couleur_Click(int Index)
 {
-    static const QColor fills[] = {
-        colours::fillGreen, // Vert
-        colours::fillRed, // Rouge
-        colours::fillBlue, // Bleu
-    };
-    if (Index >= 0 && Index < static_cast<int>(std::size(fills)))
-        Barre(1).setBackColor(fills[Index]);
+    if (Index >= 0 && Index < form1_design::couleurCount)
+        Barre(1).setBackColor(form1_design::couleurs[Index].fill);
 }

@@ -1,4 +1,4 @@
-// The two modes and the red message, as the value feed asks for them.
+// The two modes, as the value feed asks for them.
 #include "form1.h"
 
 #include "number_text.h"
@@ -27,29 +27,6 @@ void Form1::showManualMode(std::int32_t value)
 void Form1::showValue(std::int32_t value) { m_valeur->showText(decimalText(value)); }
 
 QString Form1::typedValue() const { return m_valeur->text(); }
-
-void Form1::reportCrossedBound(gauge::Crossed crossed, std::int16_t bound)
-{
-    switch (crossed) {
-    case gauge::Crossed::None:
-        clearMessage();
-        break;
-    case gauge::Crossed::Lower:
-        reportRefusal(QStringLiteral("Inférieur à ") + decimalText(bound));
-        break;
-    case gauge::Crossed::Upper:
-        reportRefusal(QStringLiteral("Supérieur à ") + decimalText(bound));
-        break;
-    }
-}
-
-void Form1::reportRefusal(const QString& message)
-{
-    m_visuErreur->setVisible(true);
-    m_visuErreur->setCaption(message);
-}
-
-void Form1::clearMessage() { m_visuErreur->setVisible(false); }
 
 void Form1::onDepartClick(const std::function<void(int Index)>& handler) const { m_depart.onClick(handler); }
 

@@ -2,25 +2,15 @@
 #include "form1.h"
 
 #include "checked.h"
-#include "colours.h"
+#include "form1_design.h"
 #include "number_text.h"
-
-namespace {
-
-// The caption's left edge is set once, this far left of the bar's middle:
-// about half the widest caption, "100%", in the design font (435 twips wide
-// in the bold DejaVu Sans that stands in for it on Linux), so that caption is
-// about centred on the bar and the shorter ones start at the same place.
-constexpr double halfWidestCaption = 200;
-
-} // namespace
 
 bool Form1::Form_Load()
 {
     Shape& outline = Barre(0);
     Shape& fill = m_gauge->Load(1);
     fill.setVisible(true);
-    fill.setBackColor(colours::fillGreen);
+    fill.setBackColor(form1_design::couleurs[0].fill);
     fill.setBackStyle(Shape::BackStyle::Opaque);
     fill.setTwipsTop(outline.twipsTop());
     fill.setTwipsLeft(outline.twipsLeft());
@@ -31,9 +21,8 @@ bool Form1::Form_Load()
     percentage.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     percentage.setTwipsHeight(static_cast<float>(outline.twipsHeight() / 2.0));
     percentage.setAutoSize(true);
-    percentage.setTwipsTop(
-        static_cast<float>((double(outline.twipsHeight()) - percentage.twipsHeight()) / 2 + outline.twipsTop()));
-    percentage.setTwipsLeft(static_cast<float>(outline.twipsWidth() / 2.0 + outline.twipsLeft() - halfWidestCaption));
+    percentage.setTwipsTop(form1_design::percentageTop(outline.twips(), percentage.twipsHeight()));
+    percentage.setTwipsLeft(form1_design::percentageLeft(outline.twips()));
 
     m_valeurBalayage = 0;
     m_scale.ValeurMin = 300;

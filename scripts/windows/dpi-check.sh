@@ -18,21 +18,20 @@ mkdir -p "$shots"
 
 fail() { echo "dpi-check: FAILED: $*" >&2; exit 1; }
 
-# Caption areas in twips (left, top, width, height), inside the controls'
-# borders: the two buttons, the two frames' captions, the colour options'
-# texts.
-regions=(
-  "Départ Auto:180 1380 1335 495"
-  "Manuel:1860 1380 1335 495"
-  "Min Max de l'entrée:6900 1080 2055 210"
-  "Couleur du Jalvo:9180 1080 2055 210"
-  "Vert Rouge Bleu:9560 1440 1100 720"
-)
+# The window, then the caption areas ("name|left top width height", in the
+# window's pixels at 96 dpi), where the window's design puts them: the two
+# buttons inside their borders, the two frames' titles, the colour options'
+# texts. The program that prints them loads the shipped program's DLLs.
+mapfile -t regions < <(WINEPATH=$(winepath -w "$(dirname "$program")") wine "$build/caption_areas.exe" |
+  tr -d '\r')
+[ "${#regions[@]}" -gt 1 ] || fail "no caption areas from $build/caption_areas.exe"
+read -r _ _ window_width _ <<<"${regions[0]#*|}"
+regions=("${regions[@]:1}")
 
 # The ink of an area: how much darker than the face colour its pixels are.
 area() { # shot scale left top width height: the area in pixels, as -crop takes it
   awk -v s="$2" -v l="$3" -v t="$4" -v w="$5" -v h="$6" \
-    'BEGIN { printf "%dx%d+%d+%d", w * s / 15, h * s / 15, l * s / 15, t * s / 15 }'
+    'BEGIN { printf "%dx%d+%d+%d", w * s, h * s, l * s, t * s }'
 }
 ink() { # shot scale left top width height
   convert "$1" -crop "$(area "$@")" +repage -colorspace gray -negate -evaluate subtract 10% -format "%[fx:mean*w*h]" info:
@@ -70,12 +69,12 @@ for dpi in 96 120 144 192; do
   shoot "$dpi" "$shot"
   scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
   width=$(identify -format %w "$shot")
-  expected=$(awk -v s="$scale" 'BEGIN { printf "%d", 1238 * s + 0.5 }')
+  expected=$(awk -v s="$scale" -v w="$window_width" 'BEGIN { printf "%d", w * s + 0.5 }')
   [ "$width" -ge $((expected - 2)) ] && [ "$width" -le $((expected + 2)) ] ||
     fail "the window is $width px wide at $dpi dpi, not $expected"
   for region in "${regions[@]}"; do
-    name=${region%%:*}
-    read -r l t w h <<<"${region#*:}"
+    name=${region%%|*}
+    read -r l t w h <<<"${region#*|}"
     width=$(stroke "$shot" "$scale" "$l" "$t" "$w" "$h")
     awk -v w="$width" 'BEGIN { exit !(w >= 1.55) }' ||
       fail "\"$name\" at $dpi dpi has strokes $width px wide: not a bold face ($shot)"

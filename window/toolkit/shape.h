@@ -34,12 +34,13 @@ public:
     void setTwipsLeft(float twips);
     void setTwipsTop(float twips);
     void setTwipsWidth(float twips);
+    // A move and a resize in one change.
+    void setTwips(const TwipsRect& twips);
     void setVisible(bool visible);
     void setBackColor(const QColor& colour);
     void setBackStyle(BackStyle style);
 
 private:
-    void setTwips(const TwipsRect& twips);
     void changed() const { m_changed(*this, m_twips); }
 
     TwipsRect m_twips;

@@ -4,7 +4,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +20,7 @@ ShapeCanvas::ShapeCanvas(Form* form, const TwipsRect& member0)
     setGeometry(form->rect());
     form->installEventFilter(this);
     m_shapes.emplace_back(
-        member0, [this](const Shape& shape, const TwipsRect& before) { shapeChanged(shape, before); });
+        member0, [this](const Shape& shape, const TwipsRect& before) { shapeChanged(before, shape.twips()); });
 }
 
 // The form's frame is sizable: the canvas keeps covering its whole client
@@ -45,43 +44,7 @@ QRect ShapeCanvas::shapeRect(int index) const
     return Scale(*this).snapped(m_shapes.at(index).twips()).toAlignedRect();
 }
 
-ShapeCanvas::HeldRepaints::HeldRepaints(ShapeCanvas& canvas)
-    : m_canvas(canvas)
-{
-    ++m_canvas.m_holds;
-}
-
-ShapeCanvas::HeldRepaints::~HeldRepaints()
-{
-    if (--m_canvas.m_holds == 0)
-        m_canvas.releaseRepaints();
-}
-
-void ShapeCanvas::shapeChanged(const Shape& shape, const TwipsRect& before)
-{
-    const bool moved = before != shape.twips();
-    if (m_holds == 0 || !moved) {
-        repaintArea(before, shape.twips());
-        return;
-    }
-    const auto same = [&](const Moved& each) { return each.shape == &shape; };
-    if (std::none_of(m_moved.begin(), m_moved.end(), same))
-        m_moved.push_back({ &shape, before });
-}
-
-void ShapeCanvas::releaseRepaints()
-{
-    const Scale scale(*this);
-    QRegion area;
-    for (const Moved& each : m_moved)
-        if (each.before != each.shape->twips()) // back where it was, it shows nothing new
-            area += changedArea(scale, each.before, each.shape->twips());
-    m_moved.clear();
-    if (!area.isEmpty())
-        update(area);
-}
-
-void ShapeCanvas::repaintArea(const TwipsRect& before, const TwipsRect& after)
+void ShapeCanvas::shapeChanged(const TwipsRect& before, const TwipsRect& after)
 {
     const QRegion area = changedArea(Scale(*this), before, after);
     if (!area.isEmpty())
@@ -145,59 +108,36 @@ QRegion ShapeCanvas::changedArea(const Scale& scale, const TwipsRect& before, co
     return area;
 }
 
-// The canvas lies under every control, so most of what it is asked to
-// repaint holds no shape: each rectangle of the area gets the form's back
-// colour, then the shapes that reach it, each fill cut to the rectangle first
-// (a value's area is a narrow band and the value box, far apart). The cut lies
-// two pixels outside the rectangle, so its rounding to device pixels never
-// reaches a pixel painted; where two cuts overlap they paint the same opaque
-// colours.
+// Qt clips the paint to the area it repaints.
 void ShapeCanvas::paintEvent(QPaintEvent* event)
 {
     const Scale scale(*this);
-    struct Drawn {
-        const Shape* shape;
-        QRectF area;
-        QRect touched;
-    };
-    QVarLengthArray<Drawn, 4> drawn; // the outline and its fill, on the stack
-    for (const Shape& shape : m_shapes) {
-        const QRectF area = scale.snapped(shape.twips());
-        if (shape.isVisible() && area.width() > 0 && area.height() > 0)
-            drawn.push_back({ &shape, area, area.toAlignedRect() });
-    }
-    const Ink ink { palette().color(QPalette::WindowText), scale.border() };
     QPainter painter(this);
-    for (const QRect& part : event->region()) {
-        painter.fillRect(part, m_form.BackColor());
-        const QRectF bounds = QRectF(part).adjusted(-2, -2, 2, 2);
-        for (const Drawn& each : drawn) {
-            if (part.intersects(each.touched))
-                paintShape(painter, *each.shape, each.area, bounds, ink);
-        }
+    painter.fillRect(event->rect(), m_form.BackColor());
+    for (const Shape& shape : m_shapes) {
+        if (shape.isVisible())
+            paintShape(painter, shape, scale);
     }
 }
 
-void ShapeCanvas::paintShape(
-    QPainter& painter, const Shape& shape, const QRectF& area, const QRectF& bounds, const Ink& ink) const
+// A one-pixel border inside the shape. An opaque shape is its border's colour
+// with its own inside: two fills where five would draw the same.
+void ShapeCanvas::paintShape(QPainter& painter, const Shape& shape, const Scale& scale) const
 {
-    const auto fill = [&](const QRectF& part, const QColor& colour) {
-        const QRectF shown = part.intersected(bounds);
-        if (!shown.isEmpty())
-            painter.fillRect(shown, colour);
-    };
-    // A one-pixel border inside the shape. An opaque shape is its border's
-    // colour with its own inside: two fills where five would draw the same.
-    const double border = ink.border;
+    const QRectF area = scale.snapped(shape.twips());
+    if (area.isEmpty())
+        return;
+    const QColor ink = palette().color(QPalette::WindowText);
+    const double border = scale.border();
     if (shape.backStyle() == Shape::BackStyle::Opaque) {
-        fill(area, ink.colour);
+        painter.fillRect(area, ink);
         const QRectF inside = area.adjusted(border, border, -border, -border);
-        if (inside.width() > 0 && inside.height() > 0)
-            fill(inside, shape.BackColor());
+        if (!inside.isEmpty())
+            painter.fillRect(inside, shape.BackColor());
         return;
     }
-    fill(QRectF(area.left(), area.top(), area.width(), border), ink.colour);
-    fill(QRectF(area.left(), area.bottom() - border, area.width(), border), ink.colour);
-    fill(QRectF(area.left(), area.top(), border, area.height()), ink.colour);
-    fill(QRectF(area.right() - border, area.top(), border, area.height()), ink.colour);
+    painter.fillRect(QRectF(area.left(), area.top(), area.width(), border), ink);
+    painter.fillRect(QRectF(area.left(), area.bottom() - border, area.width(), border), ink);
+    painter.fillRect(QRectF(area.left(), area.top(), border, area.height()), ink);
+    painter.fillRect(QRectF(area.right() - border, area.top(), border, area.height()), ink);
 }

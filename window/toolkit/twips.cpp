@@ -4,10 +4,12 @@
 
 #include <cmath>
 
-double pixelsPerTwip(const QWidget* widget)
+double pixelsPerTwip(const QWidget* widget) { return pixelsPerTwip(widget->logicalDpiX()); }
+
+double pixelsPerTwip(double logicalDpi)
 {
     constexpr double twipsPerInch = 1440.0;
-    return widget->logicalDpiX() / twipsPerInch;
+    return logicalDpi / twipsPerInch;
 }
 
 QRectF toPixelsF(const TwipsRect& twips, double pixelsPerTwip)

@@ -19,6 +19,7 @@ struct TwipsRect {
 // Device-independent pixels per twip for a widget: logicalDpi / 1440, so
 // 15 twips a pixel at 96 dpi. High DPI is left to Qt's device-pixel ratio.
 double pixelsPerTwip(const QWidget* widget);
+double pixelsPerTwip(double logicalDpi);
 
 QRectF toPixelsF(const TwipsRect& twips, double pixelsPerTwip);
 
