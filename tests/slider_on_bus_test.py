@@ -1,8 +1,8 @@
 """The step-period slider's value set over AT-SPI (Value.CurrentValue), as an
-assistive tool sets it: a number lands inside 20..1000, NaN changes nothing.
+assistive tool sets it: a number lands inside 20..1000.
 
-A variant that is not a number (a text, even of digits, or a truth value)
-is refused with an error and changes nothing.
+A variant that is not a number (NaN, a text, even of digits, or a truth
+value) is refused with an error and changes nothing.
 Run by slider_on_bus_test.sh, with BENCH_PID the bench's process."""
 import os
 import sys
@@ -20,7 +20,7 @@ NAN = float("nan")
 # from the row before.
 ROWS = [
     ("d", 300.0, 300),
-    ("d", NAN, 300),
+    ("d", NAN, None),
     ("d", INF, 1000),
     ("d", -INF, 20),
     ("d", 1e308, 1000),
