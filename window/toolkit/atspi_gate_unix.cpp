@@ -38,7 +38,8 @@ bool isTheBusOwn(const QDBusMessage& message)
 {
     const QString& interface = message.interface();
     return message.signature().isEmpty()
-        && ((interface == QLatin1String("org.freedesktop.DBus.Introspectable") && message.member() == QLatin1String("Introspect"))
+        && ((interface == QLatin1String("org.freedesktop.DBus.Introspectable")
+                && message.member() == QLatin1String("Introspect"))
             || (interface == QLatin1String("org.freedesktop.DBus.Peer")
                 && (message.member() == QLatin1String("Ping") || message.member() == QLatin1String("GetMachineId"))));
 }
@@ -78,7 +79,10 @@ std::optional<Call> judged(const QDBusMessage& message)
     return std::nullopt;
 }
 
-QVariant written(const QDBusMessage& message) { return qvariant_cast<QDBusVariant>(message.arguments().at(2)).variant(); }
+QVariant written(const QDBusMessage& message)
+{
+    return qvariant_cast<QDBusVariant>(message.arguments().at(2)).variant();
+}
 
 bool isOnSomeScreen(qint64 x, qint64 y) { return std::llabs(x) <= farthestPoint && std::llabs(y) <= farthestPoint; }
 
@@ -99,7 +103,8 @@ QDBusMessage refused(const QDBusMessage& message, QDBusError::ErrorType type, co
 
 // The reply to a call the entry serves when its arguments fail its check,
 // or nullopt to let it through.
-std::optional<QDBusMessage> checked(atspi_gate::Verdict verdict, const QDBusMessage& message, QAccessibleInterface& object)
+std::optional<QDBusMessage> checked(
+    atspi_gate::Verdict verdict, const QDBusMessage& message, QAccessibleInterface& object)
 {
     using atspi_gate::Verdict;
     const QList<QVariant> arguments = message.arguments();

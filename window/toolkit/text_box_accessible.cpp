@@ -80,18 +80,18 @@ public:
 
     // By the bench's own boundaries (text_boundaries.h), where Qt's default
     // spins for ever at the text's end.
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-        int* endOffset) const override
+    QString textBeforeOffset(
+        int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset) const override
     {
         return piece(text_boundaries::before(box()->text(), offset, type), startOffset, endOffset);
     }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-        int* endOffset) const override
+    QString textAtOffset(
+        int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset) const override
     {
         return piece(text_boundaries::at(box()->text(), offset, type), startOffset, endOffset);
     }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-        int* endOffset) const override
+    QString textAfterOffset(
+        int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset) const override
     {
         return piece(text_boundaries::after(box()->text(), offset, type), startOffset, endOffset);
     }
