@@ -9,9 +9,9 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Gio, GLib
+from gi.repository import GLib
 
-from bench_on_bus import find, find_bench, wait_for
+from bench_on_bus import accessibility_bus, find, find_bench, name_of, wait_for
 
 INF = float("inf")
 NAN = float("nan")
@@ -37,25 +37,6 @@ ROWS = [
     ("b", True, None),
     ("y", 30, 30),
 ]
-
-
-def accessibility_bus():
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                                GLib.VariantType("(s)"), 0, -1).unpack()[0]
-    return Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-
-
-def name_of(bus, pid):
-    """The bench's unique name on the bus, found by its process."""
-    def call(method, args):
-        return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method, args,
-                             None, 0, -1).unpack()[0]
-    for name in call("ListNames", None):
-        if name.startswith(":") and call("GetConnectionUnixProcessID", GLib.Variant("(s)", (name,))) == pid:
-            return name
-    sys.exit("the bench has no name on the accessibility bus")
 
 
 def main():

@@ -48,7 +48,7 @@ constexpr Entry entries[] = {
     { Root, application, read, "ToolkitName", "ss", served },
     { Root, application, read, "Version", "ss", served },
     { Root, application, read, "Id", "ss", served },
-    { Root, application, write, "Id", "ssv", Verdict::Integer },
+    { Root, application, write, "Id", "ssv", Verdict::Id },
 
     // Where an object is; the window keeps its own place and size.
     { widgets, component, method, "Contains", "iiu", Verdict::PointOnScreen },
@@ -91,7 +91,7 @@ constexpr Entry entries[] = {
     { TextBox, text, method, "RemoveSelection", "i", served },
     { TextBox, text, method, "SetSelection", "iii", served },
     { TextBox, text, method, "GetRangeExtents", "iiu", Verdict::RangeInText },
-    { TextBox, text, method, "GetBoundedRanges", "iiiiuuu", served }, // Qt answers an empty list
+    { TextBox, text, method, "GetBoundedRanges", "iiiiuuu", refused }, // Qt 6.4 sends no reply
     { TextBox, text, method, "GetAttributeRun", "ib", served },
     { TextBox, text, method, "GetDefaultAttributeSet", "", served },
     { TextBox, text, read, "CharacterCount", "ss", served },

@@ -38,7 +38,9 @@ enum class Verdict {
     WholeInsertion, // InsertText: a length that is its text's, a text a box takes
     WholeContents, // SetTextContents: a text a box takes
     Number, // the value written is a number (outside_number.h)
-    Integer, // the value written is a 32-bit integer
+    // the value written is a 32-bit integer: the application's id, which
+    // Qt's adaptor keeps without a reply, so the gate replies after it
+    Id,
     Refused,
 };
 

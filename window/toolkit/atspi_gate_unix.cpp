@@ -133,7 +133,7 @@ std::optional<QDBusMessage> checked(
         if (outsideNumber(written(message)))
             return std::nullopt;
         return refused(message, QDBusError::InvalidArgs, "a value is a number");
-    case Verdict::Integer:
+    case Verdict::Id:
         if (written(message).typeId() == QMetaType::Int)
             return std::nullopt;
         return refused(message, QDBusError::InvalidArgs, "an id is a 32-bit integer");
@@ -143,24 +143,30 @@ std::optional<QDBusMessage> checked(
     return refused(message, QDBusError::NotSupported, "this object does not serve this member");
 }
 
-// The reply that refuses the call, or nullopt to let it through.
-std::optional<QDBusMessage> refusal(const QDBusMessage& message)
+// What the gate does with a call: answers it itself (a refusal), or lets
+// it through, and then replies for Qt's adaptor where the adaptor sends none.
+struct Judgement {
+    std::optional<QDBusMessage> reply;
+    bool repliedAfterQt = false;
+};
+
+Judgement judgement(const QDBusMessage& message)
 {
     if (isTheBusOwn(message))
-        return std::nullopt;
+        return {};
     QAccessibleInterface* object = objectOf(message.path());
     const std::optional<atspi_gate::Kind> kind = object ? atspi_gate::kindOf(*object) : std::nullopt;
     if (!kind)
-        return refused(message, QDBusError::UnknownObject, "no object of the bench is there");
+        return { refused(message, QDBusError::UnknownObject, "no object of the bench is there") };
     const std::optional<Call> call = judged(message);
     if (!call)
-        return refused(message, QDBusError::InvalidArgs, "a property is read or written by its interface and name");
+        return { refused(message, QDBusError::InvalidArgs, "a property is read or written by its interface and name") };
     const atspi_gate::Entry* entry = atspi_gate::entryFor(*kind, call->interface, call->road, call->member);
     if (!entry || entry->verdict == atspi_gate::Verdict::Refused)
-        return refused(message, QDBusError::NotSupported, "this object does not serve this member");
+        return { refused(message, QDBusError::NotSupported, "this object does not serve this member") };
     if (message.signature() != QLatin1String(entry->signature))
-        return refused(message, QDBusError::InvalidArgs, "these are not the arguments of this member");
-    return checked(entry->verdict, message, *object);
+        return { refused(message, QDBusError::InvalidArgs, "these are not the arguments of this member") };
+    return { checked(entry->verdict, message, *object), entry->verdict == atspi_gate::Verdict::Id };
 }
 
 // Stands at the adaptor's path, in the adaptor's place: it checks each call,
@@ -177,9 +183,13 @@ public:
         QDBusVirtualObject* adaptor = this->adaptor();
         if (!adaptor)
             return false;
-        if (const std::optional<QDBusMessage> reply = refusal(message))
-            return connection.send(*reply);
-        return adaptor->handleMessage(message, connection);
+        const Judgement judgement = ::judgement(message);
+        if (judgement.reply)
+            return connection.send(*judgement.reply);
+        const bool handled = adaptor->handleMessage(message, connection);
+        if (handled && judgement.repliedAfterQt)
+            connection.send(message.createReply());
+        return handled;
     }
 
     QString introspect(const QString& path) const override
