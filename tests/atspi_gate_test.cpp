@@ -69,7 +69,9 @@ std::set<QString> decided(atspi_gate::Kind kind)
     std::set<QString> members;
     for (const atspi_gate::Entry& entry : atspi_gate::allowList())
         if ((entry.kinds & kind) && entry.introspected)
-            members.insert(member(QLatin1String(entry.interface), entry.road, QLatin1String(entry.member),
+            members.insert(member(QLatin1String(entry.interface),
+                entry.road,
+                QLatin1String(entry.member),
                 QLatin1String(entry.signature)));
     return members;
 }
@@ -125,10 +127,12 @@ void AtspiGateTest::listDecidesWhatTheAdaptorServes()
         const std::set<QString> listed = decided(*kind);
         const QStringList undecided = difference(served, listed);
         const QStringList gone = difference(listed, served);
-        QVERIFY2(undecided.isEmpty(), qPrintable(what + QStringLiteral(": Qt serves, the list does not decide: ")
-                                          + undecided.join(QStringLiteral(", "))));
-        QVERIFY2(gone.isEmpty(), qPrintable(what + QStringLiteral(": the list names, Qt does not serve: ")
-                                     + gone.join(QStringLiteral(", "))));
+        QVERIFY2(undecided.isEmpty(),
+            qPrintable(what + QStringLiteral(": Qt serves, the list does not decide: ")
+                + undecided.join(QStringLiteral(", "))));
+        QVERIFY2(gone.isEmpty(),
+            qPrintable(
+                what + QStringLiteral(": the list names, Qt does not serve: ") + gone.join(QStringLiteral(", "))));
     }
     // Every kind the list names is one the bench shows.
     unsigned kindsListed = 0;
