@@ -117,23 +117,24 @@ void AtspiGateTest::listDecidesWhatTheAdaptorServes()
     collect(QAccessible::queryAccessibleInterface(qApp), objects);
     QVERIFY(objects.size() > 10);
     unsigned kindsSeen = 0;
+    QStringList faults; // all of them, so that a new Qt shows every difference at once
     for (QAccessibleInterface* object : objects) {
         const QString what = object->text(QAccessible::Name) + QStringLiteral(" (role ")
             + QString::number(object->role()) + QLatin1Char(')');
         const std::optional<atspi_gate::Kind> kind = atspi_gate::kindOf(*object);
-        QVERIFY2(kind, qPrintable(what + QStringLiteral(": no kind in the list")));
+        if (!kind) {
+            faults.append(what + QStringLiteral(": no kind in the list"));
+            continue;
+        }
         kindsSeen |= *kind;
         const std::set<QString> served = introspected(gate->introspect(pathOf(object)));
         const std::set<QString> listed = decided(*kind);
-        const QStringList undecided = difference(served, listed);
-        const QStringList gone = difference(listed, served);
-        QVERIFY2(undecided.isEmpty(),
-            qPrintable(what + QStringLiteral(": Qt serves, the list does not decide: ")
-                + undecided.join(QStringLiteral(", "))));
-        QVERIFY2(gone.isEmpty(),
-            qPrintable(
-                what + QStringLiteral(": the list names, Qt does not serve: ") + gone.join(QStringLiteral(", "))));
+        for (const QString& undecided : difference(served, listed))
+            faults.append(what + QStringLiteral(": Qt serves, the list does not decide: ") + undecided);
+        for (const QString& gone : difference(listed, served))
+            faults.append(what + QStringLiteral(": the list names, Qt does not serve: ") + gone);
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // Every kind the list names is one the bench shows.
     unsigned kindsListed = 0;
     for (const atspi_gate::Entry& entry : atspi_gate::allowList())

@@ -21,7 +21,7 @@ import xml.etree.ElementTree as ElementTree
 import pyatspi
 from gi.repository import Gio, GLib
 
-from bench_on_bus import accessibility_bus, find_bench, name_of, wait_for
+from bench_on_bus import accessibility_bus, find_bench, name_of, wait_for, walk
 
 LOWEST, HIGHEST = -2**31, 2**31 - 1
 EMOJI = "\U0001F600"  # two UTF-16 units, one character
@@ -171,12 +171,6 @@ def shown(value):
 def introspection(sweep, path):
     xml = sweep.raw(path, "org.freedesktop.DBus.Introspectable", "Introspect", "", ()).unpack()[0]
     return ElementTree.fromstring(xml if xml.lstrip().startswith("<") and "<node" in xml else f"<node>{xml}</node>")
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i))
 
 
 def main():

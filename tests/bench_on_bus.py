@@ -28,6 +28,19 @@ def find(node, role, name):
     return None
 
 
+def walk(node):
+    """The node and every node below it."""
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i))
+
+
+def with_role(node, role, name):
+    """The node below node of that role (a pyatspi constant: Debian 12's and
+    13's libatspi name roles differently) and name."""
+    return next((n for n in walk(node) if n.getRole() == role and n.name == name), None)
+
+
 def text_of(node):
     return node.queryText().getText(0, -1)
 

@@ -116,6 +116,16 @@ constexpr Entry entries[] = {
     { Slider | Gauge, value, read, "CurrentValue", "ss", served },
     { Slider, value, write, "CurrentValue", "ssv", Verdict::Number },
     { Gauge, value, write, "CurrentValue", "ssv", refused }, // the gauge shows a value, it takes none
+
+// What Qt 6.8's adaptor serves besides (Debian 13): an object's id and help
+// text, a box's text by granularity (the box's boundaries again) and a range
+// scrolled into view (brought inside the text by the box).
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    { everything, accessible, method, "GetAccessibleId", "", served },
+    { everything, accessible, read, "HelpText", "ss", served },
+    { TextBox, text, method, "GetStringAtOffset", "iu", served },
+    { TextBox, text, method, "ScrollSubstringTo", "iiu", served },
+#endif
 };
 
 } // namespace
