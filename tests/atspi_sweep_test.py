@@ -99,6 +99,7 @@ class Sweep:
         self.findings = []
         self.base = self.memory()
         self.peak = self.base
+        self.slowest = (0.0, "")  # seconds, and the call
 
     def raw(self, path, interface, member, signature, arguments):
         body = GLib.Variant(f"({signature})", arguments) if signature else None
@@ -129,6 +130,7 @@ class Sweep:
         what = f"{path.rsplit('/', 1)[-1]} {interface}.{member}({signature}) {shown(arguments)}"
         self.calls += 1
         answered = False
+        sent = time.monotonic()
         try:
             self.raw(path, interface, member, signature, arguments)
             outcome, answered = "answered", True
@@ -136,6 +138,7 @@ class Sweep:
             if error.matches(Gio.io_error_quark(), Gio.IOErrorEnum.TIMED_OUT):
                 self.stop(f"{what}: no answer within a second")
             outcome = Gio.DBusError.get_remote_error(error) or error.message
+        self.slowest = max(self.slowest, (time.monotonic() - sent, what))
         self.answers[outcome] = self.answers.get(outcome, 0) + 1
         self.check_boxes(what, path, interface, answered)
         self.peak = max(self.peak, self.memory())
@@ -158,7 +161,8 @@ class Sweep:
 
     def report(self):
         outcomes = ", ".join(f"{count} {outcome}" for outcome, count in sorted(self.answers.items()))
-        print(f"{self.calls} calls: {outcomes}; memory {self.base >> 20} MiB at the start, {self.peak >> 20} at most")
+        print(f"{self.calls} calls: {outcomes}; memory {self.base >> 20} MiB at the start, {self.peak >> 20} at most; "
+              f"the slowest answer {self.slowest[0] * 1000:.0f} ms, {self.slowest[1]}")
         for finding in self.findings:
             print("FOUND:", finding)
 
