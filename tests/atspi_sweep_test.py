@@ -120,11 +120,11 @@ class Sweep:
         self.report()
         sys.exit(1)
 
-    def text(self, path):
+    def text(self, path, after):
         try:
             return self.raw(path, "org.a11y.atspi.Text", "GetText", "ii", (0, -1)).unpack()[0]
         except GLib.Error as error:
-            self.stop(f"the bench did not answer the next call: {error.message}")
+            self.stop(f"{after}: the bench did not answer the next call: {error.message}")
 
     def call(self, path, interface, member, signature, arguments):
         what = f"{path.rsplit('/', 1)[-1]} {interface}.{member}({signature}) {shown(arguments)}"
@@ -135,9 +135,10 @@ class Sweep:
             self.raw(path, interface, member, signature, arguments)
             outcome, answered = "answered", True
         except GLib.Error as error:
-            if error.matches(Gio.io_error_quark(), Gio.IOErrorEnum.TIMED_OUT):
-                self.stop(f"{what}: no answer within a second")
-            outcome = Gio.DBusError.get_remote_error(error) or error.message
+            late = error.matches(Gio.io_error_quark(), Gio.IOErrorEnum.TIMED_OUT)
+            if late:  # found, and the sweep goes on if the bench answers the next call
+                self.findings.append(f"{what}: no answer within a second")
+            outcome = "late" if late else Gio.DBusError.get_remote_error(error) or error.message
         self.slowest = max(self.slowest, (time.monotonic() - sent, what))
         self.answers[outcome] = self.answers.get(outcome, 0) + 1
         self.check_boxes(what, path, interface, answered)
@@ -147,7 +148,7 @@ class Sweep:
 
     def check_boxes(self, what, path, interface, answered):
         for box, kept in self.boxes.items():
-            now = self.text(box)
+            now = self.text(box, what)
             if now == kept:
                 continue
             edited = answered and box == path and interface == EDITABLE
@@ -156,7 +157,7 @@ class Sweep:
             elif len(now.encode("utf-16-le")) // 2 > LONGEST or "\0" in now:
                 self.findings.append(f"{what}: the box took {shown(now)}")
             self.raw(box, EDITABLE, "SetTextContents", "s", (kept,))
-            if self.text(box) != kept:
+            if self.text(box, what) != kept:
                 self.stop(f"{what}: the box could not be set back to {kept!r}")
 
     def report(self):
