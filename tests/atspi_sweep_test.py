@@ -84,6 +84,10 @@ def argument_sets(signature, length):
         rest = tuple(plain(c) for c in types[2:])
         for pair in [(LOWEST, HIGHEST), (HIGHEST, LOWEST), (2, LOWEST), (1, 2), (2, 3), (length, -1)]:
             sets.append((signature, pair + rest))
+    if signature == "iu":  # every boundary type (0 to 6) and granularity, at the ends and past them
+        for kind in range(7):
+            for offset in [LOWEST, -1, 0, length, length + 1, HIGHEST]:
+                sets.append((signature, (offset, kind)))
     if signature == "isi":  # lengths that are not the text's, and half a character
         for args in [(2, EMOJI, 1), (1, "7", HIGHEST), (1, "77", 1), (1, "7", 30), (length, "7", 1)]:
             sets.append((signature, args))
