@@ -1,5 +1,7 @@
 #include "scaling.h"
 
+#include "x_resources.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -51,11 +53,17 @@ struct Setting {
     const char* expected; // %1 to %2 in the setting's unit
 };
 
+constexpr const char* dpiExpected = "il faut une résolution de %1 à %2 ppp";
+
 constexpr Setting settings[] = {
     { "QT_SCALE_FACTOR", scaleFactor, 1, "il faut un facteur de %1 à %2" },
     { "QT_SCREEN_SCALE_FACTORS", screenFactors, 1, "il faut des facteurs de %1 à %2" },
-    { "QT_FONT_DPI", fontDpi, designDpi, "il faut une résolution de %1 à %2 ppp" },
+    { "QT_FONT_DPI", fontDpi, designDpi, dpiExpected },
 };
+
+// The X resource desktop settings daemons set, which gives Qt's logical dpi
+// on X when QT_FONT_DPI does not.
+constexpr Setting xftDpi { "Xft.dpi", fontDpi, designDpi, dpiExpected };
 
 bool usable(double factor) { return factor >= leastFactor && factor <= greatestFactor; } // NaN is not
 
@@ -72,12 +80,44 @@ QString shown(const QByteArray& value)
     return value.size() > longest ? text + QStringLiteral("...") : text;
 }
 
-void setAside(const char* name, const QByteArray& value, const QString& reason)
+void say(const char* name, const QByteArray& value, const QString& reason)
 {
-    qunsetenv(name);
     const QString message = QStringLiteral("jalvo-bench : %1=%2 ignoré, %3 ; la fenêtre garde l'échelle de l'écran.\n")
                                 .arg(QLatin1String(name), shown(value), reason);
     std::fputs(message.toLocal8Bit().constData(), stderr);
+}
+
+void setAside(const char* name, const QByteArray& value, const QString& reason)
+{
+    qunsetenv(name);
+    say(name, value, reason);
+}
+
+QString outsideRange(const Setting& setting)
+{
+    return QString::fromUtf8(setting.expected).arg(leastFactor * setting.unit).arg(greatestFactor * setting.unit);
+}
+
+QString pastTheProduct()
+{
+    return QStringLiteral("avec les réglages gardés, la fenêtre serait agrandie plus de %1 fois").arg(greatestFactor);
+}
+
+// Xft.dpi obeys the same rule. It is set aside by QT_FONT_DPI at the
+// design's 96, which Qt 6.4 takes before it.
+void setAsideUnusableXftDpi(double kept)
+{
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        return;
+    const std::optional<QByteArray> value = xResource(xftDpi.name);
+    const Factors factors = value ? xftDpi.factors(*value) : std::nullopt;
+    if (!factors) // Qt takes no dpi from it either
+        return;
+    const double factor = factors->first();
+    if (usable(factor) && usable(kept * factor))
+        return;
+    qputenv("QT_FONT_DPI", QByteArray::number(int(designDpi)));
+    say(xftDpi.name, *value, usable(factor) ? pastTheProduct() : outsideRange(xftDpi));
 }
 
 } // namespace
@@ -91,19 +131,15 @@ void setAsideUnusableScaling()
         const QByteArray value = qgetenv(setting.name);
         const Factors factors = setting.factors(value);
         if (!factors || !std::all_of(factors->begin(), factors->end(), usable)) {
-            setAside(setting.name,
-                value,
-                QString::fromUtf8(setting.expected).arg(leastFactor * setting.unit).arg(greatestFactor * setting.unit));
+            setAside(setting.name, value, outsideRange(setting));
             continue;
         }
         const double largest = factors->isEmpty() ? 1 : *std::max_element(factors->begin(), factors->end());
         if (!usable(kept * largest)) {
-            setAside(setting.name,
-                value,
-                QStringLiteral("avec les réglages gardés, la fenêtre serait agrandie plus de %1 fois")
-                    .arg(greatestFactor));
+            setAside(setting.name, value, pastTheProduct());
             continue;
         }
         kept *= largest;
     }
+    setAsideUnusableXftDpi(kept);
 }

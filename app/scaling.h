@@ -10,5 +10,7 @@
 // beyond Qt draws nothing at all. Call before Qt starts: a setting that is
 // not a number within 1..6 (96..576 dpi), or that takes the product of the
 // settings kept beyond 6, is removed from the environment and said on
-// stderr, so the window keeps the screen's own scale.
+// stderr, so the window keeps the screen's own scale. On X, the resource
+// Xft.dpi, which Qt takes as the dpi when QT_FONT_DPI is not set, obeys the
+// same rule, or is set aside with the same line by QT_FONT_DPI=96.
 void setAsideUnusableScaling();

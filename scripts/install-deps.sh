@@ -43,6 +43,8 @@ test_packages=(
   g++-multilib googletest
   # screenshots and start-up measures under a real X server
   xvfb xauth openbox imagemagick x11-utils xdotool
+  # X resources set as desktop settings daemons set them (xrdb)
+  x11-xserver-utils
   # the "us intl" keyboard with dead keys, for typing through the input method
   x11-xkb-utils
   # launcher and metainfo validators, the Debian package's checks (and the

@@ -5,6 +5,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Gio, GLib
 
 
 def find_bench(deadline):
@@ -25,6 +26,19 @@ def find(node, role, name):
         if found:
             return found
     return None
+
+
+def walk(node):
+    """The node and every node below it."""
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i))
+
+
+def with_role(node, role, name):
+    """The node below node of that role (a pyatspi constant: Debian 12's and
+    13's libatspi name roles differently) and name."""
+    return next((n for n in walk(node) if n.getRole() == role and n.name == name), None)
 
 
 def text_of(node):
@@ -58,3 +72,23 @@ def centre(node):
 def click(node):
     x, y = centre(node)
     subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
+
+
+def accessibility_bus():
+    """A connection of our own to the accessibility bus, for raw D-Bus calls."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), 0, -1).unpack()[0]
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+
+
+def name_of(bus, pid):
+    """The bench's unique name on the bus, found by its process."""
+    def call(method, args):
+        return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method, args,
+                             None, 0, -1).unpack()[0]
+    for name in call("ListNames", None):
+        if name.startswith(":") and call("GetConnectionUnixProcessID", GLib.Variant("(s)", (name,))) == pid:
+            return name
+    sys.exit("the bench has no name on the accessibility bus")

@@ -4,8 +4,9 @@
 # starts BENCH with Qt's accessibility bridge on and the NAME=VALUE settings,
 # runs the driver COMMAND with BENCH_PID set to the bench's process, then
 # fails when the bench did not live through the driver (and shows what the
-# bench wrote on stderr), or, with --said, when the bench never wrote TEXT on
-# stderr; it ends the bench by its PID. tests/CMakeLists.txt adds each such
+# bench wrote on stderr), when a sanitizer reported on the bench's stderr,
+# or, with --said, when the bench never wrote TEXT there; it ends the bench
+# by its PID. tests/CMakeLists.txt adds each such
 # test with bus_test().
 #   bench_on_bus.sh [--said TEXT] BENCH [NAME=VALUE...] -- COMMAND [ARGS...]
 set -euo pipefail
@@ -36,6 +37,11 @@ if ! kill $bench_pid 2>/dev/null; then
   status=1
 fi
 wait $bench_pid 2>/dev/null || true
+if grep -q -e 'runtime error' -e 'Sanitizer' "$errors"; then
+  echo "a sanitizer reported on the bench:" >&2
+  cat "$errors" >&2
+  status=1
+fi
 if [ -n "$said" ] && ! grep -qF -- "$said" "$errors"; then
   echo "the bench never said \"$said\"; it wrote:" >&2
   cat "$errors" >&2

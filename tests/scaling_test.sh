@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The window under each scale or dpi setting of the environment, on a real X
-# server with a window manager (started by run_in_x_session.sh): a setting the
+# The window under each scale or dpi setting of the environment, and under
+# the X resource Xft.dpi (set with xrdb, as desktop settings daemons set
+# it), on a real X server with a window manager (started by
+# run_in_x_session.sh): a setting the
 # bench sets aside leaves the window at the screen's own scale (1238 x 227
 # on Xvfb), a usable one scales it, and either way the window is drawn.
 #   scaling_test.sh BENCH_BINARY
@@ -23,6 +25,9 @@ rows=(
   "QT_SCALE_FACTOR=1.25 1.25"
   "QT_SCREEN_SCALE_FACTORS=1.25 1.25"
   "QT_FONT_DPI=120 1.25"
+  "Xft.dpi=1 1"
+  "Xft.dpi=700 1"
+  "Xft.dpi=144 1.5"
 )
 
 # The X window of a PID once it is mapped, or nothing.
@@ -41,7 +46,12 @@ colours_of() { import -window "$1" png:- 2>/dev/null | convert png:- -format %k 
 
 for row in "${rows[@]}"; do
   read -r setting scale <<<"$row"
-  env "$setting" "$bench" >/dev/null 2>"$errors" &
+  environment=$setting
+  if [ "${setting%%=*}" = Xft.dpi ]; then
+    echo "Xft.dpi: ${setting#*=}" | xrdb -merge
+    environment=XFT_DPI_FROM_XRDB=1
+  fi
+  env "$environment" "$bench" >/dev/null 2>"$errors" &
   pid=$!
   window=$(window_of $pid)
   if [ -z "$window" ]; then
@@ -74,6 +84,7 @@ for row in "${rows[@]}"; do
     status=1
   fi
   wait $pid 2>/dev/null
+  xrdb -remove
   if [ "$scale" = 1 ] && ! grep -q "^jalvo-bench : ${setting%%=*}=.* ignoré" "$errors"; then
     echo "$setting: the bench did not say it set the setting aside" >&2
     status=1
@@ -84,5 +95,5 @@ for row in "${rows[@]}"; do
     status=1
   fi
 done
-[ $status -eq 0 ] && echo "${#rows[@]} settings: the window keeps a usable size and is drawn"
+[ $status -eq 0 ] && echo "${#rows[@]} settings and resources: the window keeps a usable size and is drawn"
 exit $status

@@ -1,17 +1,17 @@
 """The step-period slider's value set over AT-SPI (Value.CurrentValue), as an
-assistive tool sets it: a number lands inside 20..1000, NaN changes nothing.
+assistive tool sets it: a number lands inside 20..1000.
 
-A variant that is not a number (a text, even of digits, or a truth value)
-is refused with an error and changes nothing.
+A variant that is not a number (NaN, a text, even of digits, or a truth
+value) is refused with an error and changes nothing.
 Run by bench_on_bus.sh, with BENCH_PID the bench's process."""
 import os
 import sys
 import time
 
 import pyatspi
-from gi.repository import Gio, GLib
+from gi.repository import GLib
 
-from bench_on_bus import find, find_bench, wait_for
+from bench_on_bus import accessibility_bus, find_bench, name_of, wait_for, with_role
 
 INF = float("inf")
 NAN = float("nan")
@@ -20,7 +20,7 @@ NAN = float("nan")
 # from the row before.
 ROWS = [
     ("d", 300.0, 300),
-    ("d", NAN, 300),
+    ("d", NAN, None),
     ("d", INF, 1000),
     ("d", -INF, 20),
     ("d", 1e308, 1000),
@@ -39,29 +39,10 @@ ROWS = [
 ]
 
 
-def accessibility_bus():
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                                GLib.VariantType("(s)"), 0, -1).unpack()[0]
-    return Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-
-
-def name_of(bus, pid):
-    """The bench's unique name on the bus, found by its process."""
-    def call(method, args):
-        return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", method, args,
-                             None, 0, -1).unpack()[0]
-    for name in call("ListNames", None):
-        if name.startswith(":") and call("GetConnectionUnixProcessID", GLib.Variant("(s)", (name,))) == pid:
-            return name
-    sys.exit("the bench has no name on the accessibility bus")
-
-
 def main():
     bench = find_bench(time.monotonic() + 20)
-    slider = find(bench, "slider", "Pas en ms")
-    find(bench, "push button", "Départ Auto").queryAction().doAction(0)  # the slider shows
+    slider = with_role(bench, pyatspi.ROLE_SLIDER, "Pas en ms")
+    with_role(bench, pyatspi.ROLE_PUSH_BUTTON, "Départ Auto").queryAction().doAction(0)  # the slider shows
     wait_for("the slider shown", lambda: slider.getState().contains(pyatspi.STATE_SHOWING), True)
     bus = accessibility_bus()
     name = name_of(bus, int(os.environ["BENCH_PID"]))

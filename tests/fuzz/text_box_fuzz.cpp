@@ -2,7 +2,8 @@
 // given only what the filter keeps: keys (one character, several, Ctrl+H,
 // editing keys with or without Shift), input-method commits that replace a
 // range and set a selection, pre-edit text, selections, pastes (Shift+Insert)
-// and an assistive tool's calls through the accessible interfaces, with any
+// and an assistive tool's calls through the accessible interfaces (the text
+// at, before and after an offset by every boundary among them), with any
 // offsets (the ends of 32 bits, reversed, past the end, inside a surrogate
 // pair) and texts holding U+0000 or half a character. After every step both
 // must hold the same text, cursor and selection.
@@ -389,6 +390,93 @@ void accessibleCall(FuzzedDataProvider& data)
     }
 }
 
+// A piece the box's interface answered for a boundary, as two offsets and
+// the text between them.
+struct Piece {
+    int start;
+    int end;
+    QString text;
+};
+
+bool splitsPair(const QString& text, int at)
+{
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
+[[noreturn]] void boundaryFault(const char* what, QAccessible::TextBoundaryType type, int offset)
+{
+    std::fprintf(stderr, "%s\nboundary %d at %d: %s\n", qPrintable(bench->log), int(type), offset, what);
+    std::abort();
+}
+
+// A piece lies inside the text, is the text between its offsets, splits no
+// surrogate pair, and has its boundary's shape: one character, or
+// characters up to a blank (a word) or an end mark (a sentence) followed
+// only by blanks.
+void checkPiece(const Piece& piece, QAccessible::TextBoundaryType type, int offset)
+{
+    const QString content = bench->box->text();
+    if (piece.start < 0 || piece.start > piece.end || piece.end > content.size())
+        boundaryFault("outside the text", type, offset);
+    if (piece.text != content.mid(piece.start, piece.end - piece.start))
+        boundaryFault("not the text between its offsets", type, offset);
+    if (splitsPair(content, piece.start) || splitsPair(content, piece.end))
+        boundaryFault("splits a pair", type, offset);
+    if (type == QAccessible::CharBoundary && piece.text.size() > 2)
+        boundaryFault("more than a character", type, offset);
+    const auto ends = [&](QChar c) {
+        return type == QAccessible::WordBoundary ? c.isSpace() : c == u'.' || c == u'!' || c == u'?';
+    };
+    if (type == QAccessible::WordBoundary || type == QAccessible::SentenceBoundary) {
+        const auto tail = std::find_if(piece.text.begin(), piece.text.end(), ends);
+        const auto rest = std::find_if(tail, piece.text.end(), [&](QChar c) { return !ends(c) && !c.isSpace(); });
+        if (rest != piece.text.end())
+            boundaryFault("goes on past its end", type, offset);
+    }
+}
+
+Piece pieceOf(QString (QAccessibleTextInterface::*read)(int, QAccessible::TextBoundaryType, int*, int*) const,
+    int offset,
+    QAccessible::TextBoundaryType type)
+{
+    Piece piece { -1, -1, {} };
+    piece.text = (accessibleOf(bench->box).text->*read)(offset, type, &piece.start, &piece.end);
+    checkPiece(piece, type, offset);
+    return piece;
+}
+
+// The pieces at, before and after any offset, for any boundary, and the
+// whole text walked piece by piece from its start: each piece begins where
+// the one before it ends, and the one before it is that one again.
+void boundaryCall(FuzzedDataProvider& data)
+{
+    static const QAccessible::TextBoundaryType types[] = { QAccessible::CharBoundary,
+        QAccessible::WordBoundary,
+        QAccessible::SentenceBoundary,
+        QAccessible::ParagraphBoundary,
+        QAccessible::LineBoundary,
+        QAccessible::NoBoundary };
+    const QAccessible::TextBoundaryType type = data.PickValueInArray(types);
+    const int offset = anyOffset(data);
+    bench->log += QStringLiteral("boundary %1 at %2\n").arg(int(type)).arg(offset);
+    const Piece at = pieceOf(&QAccessibleTextInterface::textAtOffset, offset, type);
+    const Piece before = pieceOf(&QAccessibleTextInterface::textBeforeOffset, offset, type);
+    const Piece after = pieceOf(&QAccessibleTextInterface::textAfterOffset, offset, type);
+    if (before.end > at.start || after.start < at.end)
+        boundaryFault("before or after overlaps the piece at the offset", type, offset);
+    const int size = int(bench->box->text().size());
+    Piece piece = pieceOf(&QAccessibleTextInterface::textAtOffset, 0, type);
+    if (piece.start != 0)
+        boundaryFault("the first piece does not start the text", type, 0);
+    while (piece.end < size) {
+        const Piece next = pieceOf(&QAccessibleTextInterface::textAfterOffset, piece.start, type);
+        const Piece back = pieceOf(&QAccessibleTextInterface::textBeforeOffset, next.start, type);
+        if (next.start != piece.end || next.end <= next.start || back.start != piece.start || back.end != piece.end)
+            boundaryFault("the pieces do not follow one another", type, piece.start);
+        piece = next;
+    }
+}
+
 void check()
 {
     const QLineEdit& box = *bench->box;
@@ -440,7 +528,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     bench->plain.setText(start);
     bench->log = QStringLiteral("start '%1'\n").arg(printable(start));
     using Step = void (*)(FuzzedDataProvider&);
-    static const Step steps[] = { key, editingKey, commit, commit, preEdit, select, paste, accessibleCall };
+    static const Step steps[]
+        = { key, editingKey, commit, commit, preEdit, select, paste, accessibleCall, boundaryCall };
     while (data.remaining_bytes() > 0) {
         data.PickValueInArray(steps)(data);
         check();

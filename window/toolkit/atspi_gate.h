@@ -1,14 +1,15 @@
 #pragma once
 
-// What an assistive tool sends the boxes over AT-SPI passes a gate before
-// Qt's own adaptor reads it: a call whose arguments are not those its method
-// takes, an InsertText whose length is not its text's, a range of extents
-// outside the text, a point no screen holds, is refused there with an error
-// (or false, for InsertText), and everything else goes on to Qt's adaptor
-// unchanged. Qt's adaptor reads the arguments it expects without looking,
-// resizes an inserted text to the length given (padding it with NULs or
-// uninitialised memory, or cutting a character in half), and walks a range
-// of extents one character at a time however long it is.
+// What an assistive tool sends the bench over AT-SPI passes a gate before
+// Qt's own adaptor reads it. The gate serves only what the allow-list names
+// for the kind of object the call is for (atspi_gate_list.h), with the
+// arguments of that member, and refuses everything else with a D-Bus error:
+// Qt's adaptor reads the arguments it expects without looking, edits the
+// value text of an object that has no editable text, and reads a property
+// as a member of the same name. Arguments the list checks are checked there
+// (a point on some screen, a range inside the text, an inserted text whose
+// length is its own and that a box takes, a value that is a number); the
+// calls that pass go on to Qt's adaptor unchanged.
 //
 // Call once, before the event loop starts (the bridge joins the bus from it):
 // the gate takes the adaptor's place on the bus before the adaptor is

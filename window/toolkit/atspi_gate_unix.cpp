@@ -1,5 +1,7 @@
 #include "atspi_gate.h"
 
+#include "atspi_gate_list.h"
+#include "outside_number.h"
 #include "outside_text.h"
 
 #include <QAccessible>
@@ -23,148 +25,148 @@ const QString busName = QStringLiteral("a11y");
 const QString accessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString bridgePath = QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller");
 
+const QString rootPath = accessiblePath + QStringLiteral("/root");
+const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+
 // Farther than this from the origin is on no screen; Qt adds a window's
 // position to a point it is given, which cannot overflow below it.
 constexpr qint64 farthestPoint = 1 << 24;
 
-// The arguments each method of Qt's adaptor reads, by D-Bus signature.
-struct Method {
-    const char* interface;
-    const char* member;
-    const char* signature;
-};
-
-constexpr Method methods[] = {
-    { "org.freedesktop.DBus.Properties", "Get", "ss" },
-    { "org.freedesktop.DBus.Properties", "Set", "ssv" },
-    { "org.a11y.atspi.Accessible", "GetChildAtIndex", "i" },
-    { "org.a11y.atspi.Action", "DoAction", "i" },
-    { "org.a11y.atspi.Action", "GetDescription", "i" },
-    { "org.a11y.atspi.Action", "GetKeyBinding", "i" },
-    { "org.a11y.atspi.Action", "GetLocalizedName", "i" },
-    { "org.a11y.atspi.Action", "GetName", "i" },
-    { "org.a11y.atspi.Component", "Contains", "iiu" },
-    { "org.a11y.atspi.Component", "GetAccessibleAtPoint", "iiu" },
-    { "org.a11y.atspi.Component", "GetExtents", "u" },
-    { "org.a11y.atspi.Component", "GetPosition", "u" },
-    { "org.a11y.atspi.Component", "ScrollTo", "u" },
-    { "org.a11y.atspi.Component", "ScrollToPoint", "uii" },
-    { "org.a11y.atspi.EditableText", "CopyText", "ii" },
-    { "org.a11y.atspi.EditableText", "CutText", "ii" },
-    { "org.a11y.atspi.EditableText", "DeleteText", "ii" },
-    { "org.a11y.atspi.EditableText", "InsertText", "isi" },
-    { "org.a11y.atspi.EditableText", "PasteText", "i" },
-    { "org.a11y.atspi.EditableText", "SetTextContents", "s" },
-    { "org.a11y.atspi.Text", "AddSelection", "ii" },
-    { "org.a11y.atspi.Text", "GetAttributeRun", "ib" },
-    { "org.a11y.atspi.Text", "GetAttributeValue", "is" },
-    { "org.a11y.atspi.Text", "GetAttributes", "i" },
-    { "org.a11y.atspi.Text", "GetBoundedRanges", "iiiiuuu" },
-    { "org.a11y.atspi.Text", "GetCharacterAtOffset", "i" },
-    { "org.a11y.atspi.Text", "GetCharacterExtents", "iu" },
-    { "org.a11y.atspi.Text", "GetOffsetAtPoint", "iiu" },
-    { "org.a11y.atspi.Text", "GetRangeExtents", "iiu" },
-    { "org.a11y.atspi.Text", "GetSelection", "i" },
-    { "org.a11y.atspi.Text", "GetStringAtOffset", "iu" },
-    { "org.a11y.atspi.Text", "GetText", "ii" },
-    { "org.a11y.atspi.Text", "GetTextAfterOffset", "iu" },
-    { "org.a11y.atspi.Text", "GetTextAtOffset", "iu" },
-    { "org.a11y.atspi.Text", "GetTextBeforeOffset", "iu" },
-    { "org.a11y.atspi.Text", "RemoveSelection", "i" },
-    { "org.a11y.atspi.Text", "ScrollSubstringTo", "iiu" },
-    { "org.a11y.atspi.Text", "ScrollSubstringToPoint", "iiuii" },
-    { "org.a11y.atspi.Text", "SetCaretOffset", "i" },
-    { "org.a11y.atspi.Text", "SetSelection", "iii" },
-};
-
-// nullptr for a method whose arguments the adaptor does not read.
-const Method* methodOf(const QDBusMessage& message)
+// The members the bus itself serves on every object, which QtDBus answers
+// from the gate's introspection, not the adaptor's list.
+bool isTheBusOwn(const QDBusMessage& message)
 {
-    for (const Method& method : methods)
-        if (message.interface() == QLatin1String(method.interface) && message.member() == QLatin1String(method.member))
-            return &method;
-    return nullptr;
+    const QString& interface = message.interface();
+    return message.signature().isEmpty()
+        && ((interface == QLatin1String("org.freedesktop.DBus.Introspectable")
+                && message.member() == QLatin1String("Introspect"))
+            || (interface == QLatin1String("org.freedesktop.DBus.Peer")
+                && (message.member() == QLatin1String("Ping") || message.member() == QLatin1String("GetMachineId"))));
 }
 
-bool isMember(const QDBusMessage& message, const char* interface, const char* member)
+// The object a call is for, by its path: the application at the root, any
+// other by the id at the end of its path.
+QAccessibleInterface* objectOf(const QString& path)
 {
-    return message.interface() == QLatin1String(interface) && message.member() == QLatin1String(member);
-}
-
-// The text of the object a call is for, by the id at the end of its path;
-// nullopt when it has none.
-std::optional<int> characterCount(const QDBusMessage& message)
-{
+    if (path == rootPath)
+        return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+    if (!path.startsWith(accessiblePath + QLatin1Char('/')))
+        return nullptr;
     bool number = false;
-    const QAccessible::Id id = message.path().section(QLatin1Char('/'), -1).toUInt(&number);
+    const QAccessible::Id id = path.sliced(accessiblePath.size() + 1).toUInt(&number);
     QAccessibleInterface* object = number ? QAccessible::accessibleInterface(id) : nullptr;
-    if (!object || !object->isValid() || !object->textInterface())
-        return std::nullopt;
-    return object->textInterface()->characterCount();
+    return object && object->isValid() ? object : nullptr;
 }
 
-// Qt's adaptor reads any variant set as a value with QVariant::toDouble: a
-// text that is no number would count as 0, and a truth value as 1.
-bool setsAValueOtherThanANumber(const QDBusMessage& message, const QList<QVariant>& arguments)
+// A call as the adaptor will take it: a property read or written is the
+// member Qt turns it into, of the interface the call names first.
+struct Call {
+    QString interface;
+    atspi_gate::Road road;
+    QString member;
+};
+
+// nullopt for a call on the properties that is no read nor write of one.
+std::optional<Call> judged(const QDBusMessage& message)
 {
-    if (!isMember(message, "org.freedesktop.DBus.Properties", "Set")
-        || arguments.at(0).toString() != QLatin1String("org.a11y.atspi.Value"))
-        return false;
-    switch (qvariant_cast<QDBusVariant>(arguments.at(2)).variant().metaType().id()) {
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return false;
-    default:
-        return true;
-    }
+    if (message.interface() != properties)
+        return Call { message.interface(), atspi_gate::Road::Method, message.member() };
+    const QList<QVariant> arguments = message.arguments();
+    if (message.member() == QLatin1String("Get") && message.signature() == QLatin1String("ss"))
+        return Call { arguments.at(0).toString(), atspi_gate::Road::Read, arguments.at(1).toString() };
+    if (message.member() == QLatin1String("Set") && message.signature() == QLatin1String("ssv"))
+        return Call { arguments.at(0).toString(), atspi_gate::Road::Write, arguments.at(1).toString() };
+    return std::nullopt;
+}
+
+QVariant written(const QDBusMessage& message)
+{
+    return qvariant_cast<QDBusVariant>(message.arguments().at(2)).variant();
 }
 
 bool isOnSomeScreen(qint64 x, qint64 y) { return std::llabs(x) <= farthestPoint && std::llabs(y) <= farthestPoint; }
 
-QDBusMessage refused(const QDBusMessage& message, const char* why)
+bool isRangeInText(const QList<QVariant>& arguments, QAccessibleInterface& object)
 {
-    return message.createErrorReply(QDBusError::InvalidArgs, QString::fromLatin1(why));
+    if (!object.textInterface())
+        return false;
+    const qint64 count = object.textInterface()->characterCount();
+    const qint64 start = arguments.at(0).toInt();
+    const qint64 end = arguments.at(1).toInt() == -1 ? count : arguments.at(1).toInt();
+    return start >= 0 && start <= end && end <= count;
 }
 
-// The reply that refuses the call, or nullopt to let it through.
-std::optional<QDBusMessage> refusal(const QDBusMessage& message)
+QDBusMessage refused(const QDBusMessage& message, QDBusError::ErrorType type, const char* why)
 {
-    const Method* method = methodOf(message);
-    if (isMember(message, "org.freedesktop.DBus.Properties", "GetAll"))
-        return refused(message, "properties are read one by one");
-    if (!method)
-        return std::nullopt;
-    if (message.signature() != QLatin1String(method->signature))
-        return refused(message, "these are not the arguments of this method");
+    return message.createErrorReply(type, QString::fromLatin1(why));
+}
+
+// The reply to a call the entry serves when its arguments fail its check,
+// or nullopt to let it through.
+std::optional<QDBusMessage> checked(
+    atspi_gate::Verdict verdict, const QDBusMessage& message, QAccessibleInterface& object)
+{
+    using atspi_gate::Verdict;
     const QList<QVariant> arguments = message.arguments();
-    if (isMember(message, "org.a11y.atspi.EditableText", "InsertText")
-        && (arguments.at(2).toLongLong() != arguments.at(1).toString().size()
-            || !outside_text::fits(0, 0, arguments.at(1).toString())))
-        return message.createReply(false); // the length is not the text's, or no box takes it
-    if (isMember(message, "org.a11y.atspi.EditableText", "SetTextContents")
-        && !outside_text::fits(0, 0, arguments.at(0).toString()))
+    switch (verdict) {
+    case Verdict::Served:
+        return std::nullopt;
+    case Verdict::PointOnScreen:
+        if (isOnSomeScreen(arguments.at(0).toInt(), arguments.at(1).toInt()))
+            return std::nullopt;
+        return refused(message, QDBusError::InvalidArgs, "the point is on no screen");
+    case Verdict::RangeInText:
+        if (isRangeInText(arguments, object))
+            return std::nullopt;
+        return refused(message, QDBusError::InvalidArgs, "the range is not inside the text");
+    case Verdict::WholeInsertion:
+        // Qt's adaptor resizes the text to the length given.
+        if (arguments.at(2).toLongLong() == arguments.at(1).toString().size()
+            && outside_text::fits(0, 0, arguments.at(1).toString()))
+            return std::nullopt;
         return message.createReply(false);
-    if (setsAValueOtherThanANumber(message, arguments))
-        return refused(message, "a value is a number");
-    if (isMember(message, "org.a11y.atspi.Text", "GetRangeExtents")) {
-        const std::optional<int> count = characterCount(message);
-        const qint64 start = arguments.at(0).toInt();
-        const qint64 end = arguments.at(1).toInt() == -1 ? count.value_or(0) : arguments.at(1).toInt();
-        if (!count || start < 0 || start > end || end > *count)
-            return refused(message, "the range is not inside the text");
+    case Verdict::WholeContents:
+        if (outside_text::fits(0, 0, arguments.at(0).toString()))
+            return std::nullopt;
+        return message.createReply(false);
+    case Verdict::Number:
+        if (outsideNumber(written(message)))
+            return std::nullopt;
+        return refused(message, QDBusError::InvalidArgs, "a value is a number");
+    case Verdict::Id:
+        if (written(message).typeId() == QMetaType::Int)
+            return std::nullopt;
+        return refused(message, QDBusError::InvalidArgs, "an id is a 32-bit integer");
+    case Verdict::Refused:
+        break;
     }
-    const bool atPoint = isMember(message, "org.a11y.atspi.Component", "Contains")
-        || isMember(message, "org.a11y.atspi.Component", "GetAccessibleAtPoint")
-        || isMember(message, "org.a11y.atspi.Text", "GetOffsetAtPoint");
-    if (atPoint && !isOnSomeScreen(arguments.at(0).toInt(), arguments.at(1).toInt()))
-        return refused(message, "the point is on no screen");
-    return std::nullopt;
+    return refused(message, QDBusError::NotSupported, "this object does not serve this member");
+}
+
+// What the gate does with a call: answers it itself (a refusal), or lets
+// it through, and then replies for Qt's adaptor where the adaptor sends none.
+struct Judgement {
+    std::optional<QDBusMessage> reply;
+    bool repliedAfterQt = false;
+};
+
+Judgement judgement(const QDBusMessage& message)
+{
+    if (isTheBusOwn(message))
+        return {};
+    QAccessibleInterface* object = objectOf(message.path());
+    const std::optional<atspi_gate::Kind> kind = object ? atspi_gate::kindOf(*object) : std::nullopt;
+    if (!kind)
+        return { refused(message, QDBusError::UnknownObject, "no object of the bench is there") };
+    const std::optional<Call> call = judged(message);
+    if (!call)
+        return { refused(message, QDBusError::InvalidArgs, "a property is read or written by its interface and name") };
+    const atspi_gate::Entry* entry = atspi_gate::entryFor(*kind, call->interface, call->road, call->member);
+    if (!entry || entry->verdict == atspi_gate::Verdict::Refused)
+        return { refused(message, QDBusError::NotSupported, "this object does not serve this member") };
+    if (message.signature() != QLatin1String(entry->signature))
+        return { refused(message, QDBusError::InvalidArgs, "these are not the arguments of this member") };
+    return { checked(entry->verdict, message, *object), entry->verdict == atspi_gate::Verdict::Id };
 }
 
 // Stands at the adaptor's path, in the adaptor's place: it checks each call,
@@ -181,9 +183,13 @@ public:
         QDBusVirtualObject* adaptor = this->adaptor();
         if (!adaptor)
             return false;
-        if (const std::optional<QDBusMessage> reply = refusal(message))
-            return connection.send(*reply);
-        return adaptor->handleMessage(message, connection);
+        const Judgement judgement = ::judgement(message);
+        if (judgement.reply)
+            return connection.send(*judgement.reply);
+        const bool handled = adaptor->handleMessage(message, connection);
+        if (handled && judgement.repliedAfterQt)
+            connection.send(message.createReply());
+        return handled;
     }
 
     QString introspect(const QString& path) const override

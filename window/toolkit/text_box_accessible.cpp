@@ -1,6 +1,7 @@
 #include "text_box_accessible.h"
 
 #include "outside_text.h"
+#include "text_boundaries.h"
 #include "text_box.h"
 
 #include <QAccessibleWidget>
@@ -76,6 +77,24 @@ public:
     void addSelection(int startOffset, int endOffset) override { select(startOffset, endOffset); }
     void removeSelection(int) override { box()->deselect(); }
     void setSelection(int, int startOffset, int endOffset) override { select(startOffset, endOffset); }
+
+    // By the bench's own boundaries (text_boundaries.h), where Qt's default
+    // spins for ever at the text's end.
+    QString textBeforeOffset(
+        int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset) const override
+    {
+        return piece(text_boundaries::before(box()->text(), offset, type), startOffset, endOffset);
+    }
+    QString textAtOffset(
+        int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset) const override
+    {
+        return piece(text_boundaries::at(box()->text(), offset, type), startOffset, endOffset);
+    }
+    QString textAfterOffset(
+        int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset) const override
+    {
+        return piece(text_boundaries::after(box()->text(), offset, type), startOffset, endOffset);
+    }
 
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
@@ -166,6 +185,12 @@ private:
     mutable int m_caretAt = -1;
     mutable QSize m_caretSize;
     int offset(int given) const { return outside_text::offsetWithin(box()->text(), given); }
+    QString piece(text_boundaries::Piece piece, int* startOffset, int* endOffset) const
+    {
+        *startOffset = piece.start;
+        *endOffset = piece.end;
+        return box()->text().mid(piece.start, piece.end - piece.start);
+    }
     void select(int startOffset, int endOffset)
     {
         const outside_text::Range range = outside_text::rangeWithin(box()->text(), startOffset, endOffset);
