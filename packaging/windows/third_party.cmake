@@ -8,8 +8,17 @@
 set(qt_bundled
     src/3rdparty/zlib src/3rdparty/pcre2 src/3rdparty/freetype src/3rdparty/harfbuzz-ng src/3rdparty/libpng
     src/3rdparty/double-conversion src/3rdparty/easing src/3rdparty/tinycbor src/3rdparty/md4c
-    src/3rdparty/md5 src/3rdparty/sha1 src/3rdparty/sha3 src/3rdparty/rfc6234 src/3rdparty/blake2
-    src/3rdparty/icc src/corelib/text src/corelib/tools src/gui/painting src/gui/text)
+    src/3rdparty/md4 src/3rdparty/md5 src/3rdparty/sha1 src/3rdparty/sha3 src/3rdparty/rfc6234 src/3rdparty/blake2
+    src/3rdparty/icc src/corelib/text src/gui/painting src/gui/text)
+# Qt 6.4 (Debian 12's) has SipHash in corelib/tools. Qt 6.8 (Debian 13's) has
+# it in 3rdparty, and builds in as well the MIME types of Apache Tika and, for
+# QRhi's Direct3D 12 backend, a memory allocator and a mipmap shader.
+if(Qt6_VERSION VERSION_LESS 6.8)
+    list(APPEND qt_bundled src/corelib/tools)
+else()
+    list(APPEND qt_bundled src/3rdparty/siphash src/corelib/mimetypes/3rdparty
+        src/3rdparty/D3D12MemoryAllocator src/gui/rhi)
+endif()
 
 # A text file in Windows' line ends.
 function(write_windows_text input output)
