@@ -66,9 +66,10 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix ninja-build dpkg-dev googletest
   # the tests under Wine, in an X server with a window manager
   wine64 wine fonts-wine xvfb xauth openbox x11-utils xdotool imagemagick
-  # the two downloads, their icon, and the free sans the program falls back to
-  # where Windows has none of its faces
-  nsis zip icoutils "$liberation2"
+  # the two downloads (and unzip, which their checks read the zip with), their
+  # icon, and the free sans the program falls back to where Windows has none
+  # of its faces
+  nsis zip unzip icoutils "$liberation2"
 )
 
 # `make deb`: the Build-Depends, which apt resolves itself from
