@@ -65,8 +65,8 @@ new_wine_prefix() {
     done
     WINEPREFIX=$1 wineserver -w
     for face in "${faces[@]}"; do
-      WINEPREFIX=$1 wine reg query "$key" /v "${face%%:*} (TrueType)" 2>/dev/null | tr -d '\r' |
-        grep -qx " *${face%%:*} (TrueType) *REG_SZ *${face#*:}" ||
+      grep -qx " *${face%%:*} (TrueType) *REG_SZ *${face#*:}" \
+        <<<"$(WINEPREFIX=$1 wine reg query "$key" /v "${face%%:*} (TrueType)" 2>/dev/null | tr -d '\r')" ||
         { echo "wine-session: Wine dropped the face ${face%%:*} registered in $1" >&2; return 1; }
     done
     WINEPREFIX=$1 wineserver -w
