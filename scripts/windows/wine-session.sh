@@ -48,9 +48,9 @@ new_wine_prefix() {
   cp -a "$wine_template" "$1"
   rm -f "$1/.complete"
   session_prefixes+=("$1")
-  # Debian's Wine does not look in fonts-wine: the faces the window names.
-  # Registered as a Windows installs its fonts, which is where Qt's FreeType
-  # engine looks for their files.
+  # The faces the window names, in the prefix as a Windows has them (Debian
+  # 12's Wine does not look in fonts-wine). Registered as a Windows installs
+  # its fonts, which is where Qt's FreeType engine looks for their files.
   [ "${2:-}" = --no-faces ] || {
     local faces=("Tahoma:tahoma.ttf" "Tahoma Bold:tahomabd.ttf" "MS Sans Serif:ms_sans_serif.ttf") face
     local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
