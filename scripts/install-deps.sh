@@ -58,14 +58,20 @@ test_packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 
+# Liberation 2's faces: fonts-liberation2 on Debian 12 (whose fonts-liberation
+# is version 1), fonts-liberation from 13 (fonts-liberation2 an empty
+# transitional package).
+liberation2=fonts-liberation
+[ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != bookworm ] || liberation2=fonts-liberation2
 windows_packages=(
   # Qt and the bench for Windows
   g++-mingw-w64-x86-64-posix ninja-build dpkg-dev googletest
   # the tests under Wine, in an X server with a window manager
   wine64 wine fonts-wine xvfb xauth openbox x11-utils xdotool imagemagick
-  # the two downloads, their icon, and the free sans the program falls back to
-  # where Windows has none of its faces
-  nsis zip icoutils fonts-liberation2
+  # the two downloads (and unzip, which their checks read the zip with), their
+  # icon, and the free sans the program falls back to where Windows has none
+  # of its faces
+  nsis zip unzip icoutils "$liberation2"
 )
 
 # `make deb`: the Build-Depends, which apt resolves itself from

@@ -8,8 +8,17 @@
 set(qt_bundled
     src/3rdparty/zlib src/3rdparty/pcre2 src/3rdparty/freetype src/3rdparty/harfbuzz-ng src/3rdparty/libpng
     src/3rdparty/double-conversion src/3rdparty/easing src/3rdparty/tinycbor src/3rdparty/md4c
-    src/3rdparty/md5 src/3rdparty/sha1 src/3rdparty/sha3 src/3rdparty/rfc6234 src/3rdparty/blake2
-    src/3rdparty/icc src/corelib/text src/corelib/tools src/gui/painting src/gui/text)
+    src/3rdparty/md4 src/3rdparty/md5 src/3rdparty/sha1 src/3rdparty/sha3 src/3rdparty/rfc6234 src/3rdparty/blake2
+    src/3rdparty/icc src/corelib/text src/gui/painting src/gui/text)
+# Qt 6.4 (Debian 12's) has SipHash in corelib/tools. Qt 6.8 (Debian 13's) has
+# it in 3rdparty, and builds in as well the MIME types of Apache Tika and, for
+# QRhi's Direct3D 12 backend, a memory allocator and a mipmap shader.
+if(Qt6_VERSION VERSION_LESS 6.8)
+    list(APPEND qt_bundled src/corelib/tools)
+else()
+    list(APPEND qt_bundled src/3rdparty/siphash src/corelib/mimetypes/3rdparty
+        src/3rdparty/D3D12MemoryAllocator src/gui/rhi)
+endif()
 
 # A text file in Windows' line ends.
 function(write_windows_text input output)
@@ -74,10 +83,14 @@ function(write_third_party output attributions)
             string(APPEND text "${rule}${notice}")
         endif()
     endforeach()
-    execute_process(COMMAND dpkg-query -W -f=\${Version} fonts-liberation2 OUTPUT_VARIABLE font_version)
-    file(READ /usr/share/doc/fonts-liberation2/copyright font_copyright)
+    # The Debian package the built-in faces come from (window/CMakeLists.txt).
+    execute_process(COMMAND dpkg-query -S ${LIBERATION_SANS_DIR}/LiberationSans-Bold.ttf
+        OUTPUT_VARIABLE font_owner COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE ":.*" "" font_package "${font_owner}")
+    execute_process(COMMAND dpkg-query -W -f=\${Version} ${font_package} OUTPUT_VARIABLE font_version)
+    file(READ /usr/share/doc/${font_package}/copyright font_copyright)
     string(APPEND text "${rule}In jalvo-bench.exe, used where Windows has none of the window's faces:\n\n")
-    string(APPEND text "Liberation Sans (Regular and Bold), from Debian's fonts-liberation2 ${font_version}\n")
+    string(APPEND text "Liberation Sans (Regular and Bold), from Debian's ${font_package} ${font_version}\n")
     string(APPEND text "Licence: SIL Open Font License 1.1 (OFL-1.1)\n\n${font_copyright}")
     file(WRITE ${output}.lf "${text}")
     write_windows_text(${output}.lf ${output})

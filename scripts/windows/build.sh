@@ -19,9 +19,11 @@ fi
 export SOURCE_DATE_EPOCH
 
 # Qt's toolchain file finds Qt wherever the cache is and loads the project's own.
+# The plugins' targets, which the packaging installs, are loaded with Qt's
+# modules: Debian's Qt from 6.8 on turns that off unless told.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/wine "$@"
 cmake --build "$build" -j "$jobs"

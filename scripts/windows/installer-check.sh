@@ -53,10 +53,11 @@ actual=$(du -s --apparent-size --block-size=1024 "$folder" | cut -f1)
   fail "EstimatedSize is $size KiB for a folder of $actual KiB"
 echo "installer-check: the uninstall entry gives EstimatedSize $size KiB (the folder: $actual KiB)"
 
-wine start /wait "$(winepath -w "$shortcut")" >/dev/null 2>&1 &
-program=$!
-# The program is a process that start makes, whose PID this run never learns:
-# any window of this run's own display.
+# start hands the shortcut to the shell and ends, /wait or not: it never has
+# the program's process (Wine 8 then returns 0, Wine 10 returns 3), so the
+# program's exit status cannot be seen here.
+wine start "$(winepath -w "$shortcut")" >/dev/null 2>&1 || fail "start could not open the shortcut"
+# The program's PID is never known to this run: any window of its own display.
 window=$(wait_window --any-process 'Test Jalvo Zorvane' 60) ||
   fail "the installed program opened no window"
 xdotool windowmove --sync "$window" 20 20 && sleep 1
@@ -75,9 +76,7 @@ pixel() { import -window "$window" png:- | convert png:- -format "%[pixel:p{$1,$
 echo "installer-check: the installed program drew 150 sent by clicks and keys ($shot)"
 
 xdotool windowactivate --sync "$window" key alt+F4
-wait "$program"
-# start returns once the shortcut is opened: wait for the program itself, the
-# only one this run's private prefix runs.
+# The program is the only one this run's private prefix runs: wait for it.
 timeout 60 wineserver -w || fail "the program did not end on closing its window"
 
 uninstall

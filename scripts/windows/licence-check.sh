@@ -85,8 +85,10 @@ for row in "${bundled[@]}"; do
   echo "licence-check: $name, built into Qt's DLLs, has its notice"
 done
 
-# The font inside the program (Qt's resources keep file names in UTF-16).
-if strings -el "$folder/jalvo-bench.exe" | grep -q '^LiberationSans'; then
+# The font inside the program (Qt's resources keep file names in UTF-16). Read
+# whole: grep -q would end the pipe early, and pipefail take strings' SIGPIPE
+# for no match.
+if grep -q '^LiberationSans' <<<"$(strings -el "$folder/jalvo-bench.exe")"; then
   grep -q '^Liberation Sans' <<<"$notices" && grep -q 'SIL OPEN FONT LICENSE Version 1.1' <<<"$notices" ||
     fail "jalvo-bench.exe holds Liberation Sans, whose licence THIRD-PARTY.txt lacks"
   echo "licence-check: Liberation Sans, built into jalvo-bench.exe, has its notice"

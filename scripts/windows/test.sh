@@ -14,9 +14,11 @@ qt=$("$root/scripts/windows/qt-cache.sh" --prefix)
 windows=$root/scripts/windows
 . "$windows/wine-session.sh"
 
-# The DLLs the test programs load, from where they were built, and the font
-# engine the shipped program's qt.conf names.
-WINEPATH="$(winepath -w "$qt/bin");$(winepath -w /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+# The DLLs the test programs load, from where they were built (the runtime's
+# where the compiler has them), and the font engine the shipped program's
+# qt.conf names.
+runtime_dir() { dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name="$1")")"; }
+WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$(runtime_dir libstdc++-6.dll)");$(winepath -w "$(runtime_dir libwinpthread-1.dll)")"
 export WINEPATH WINEQT_QPA_PLATFORM=windows:fontengine=freetype
 # One program at a time: each activates its window, and they share a display.
 ctest --test-dir "$build" --output-on-failure -j 1 --timeout 300

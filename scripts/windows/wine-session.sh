@@ -48,16 +48,26 @@ new_wine_prefix() {
   cp -a "$wine_template" "$1"
   rm -f "$1/.complete"
   session_prefixes+=("$1")
-  # Debian's Wine does not look in fonts-wine: the faces the window names.
-  # Registered as a Windows installs its fonts, which is where Qt's FreeType
-  # engine looks for their files.
+  # The faces the window names, in the prefix as a Windows has them (Debian
+  # 12's Wine does not look in fonts-wine). Registered as a Windows installs
+  # its fonts, which is where Qt's FreeType engine looks for their files.
   [ "${2:-}" = --no-faces ] || {
-    local face file
-    for face in "Tahoma:tahoma.ttf" "Tahoma Bold:tahomabd.ttf" "MS Sans Serif:ms_sans_serif.ttf"; do
-      file=${face#*:}
-      cp "/usr/share/wine/fonts/$file" "$1/drive_c/windows/Fonts/"
-      WINEPREFIX=$1 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
-        /v "${face%%:*} (TrueType)" /d "$file" /f >/dev/null 2>&1
+    local faces=("Tahoma:tahoma.ttf" "Tahoma Bold:tahomabd.ttf" "MS Sans Serif:ms_sans_serif.ttf") face
+    local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+    for face in "${faces[@]}"; do cp "/usr/share/wine/fonts/${face#*:}" "$1/drive_c/windows/Fonts/"; done
+    # Debian 13's Wine lists fonts-wine's faces itself, as fonts from outside
+    # the prefix, and at its next start drops its entries of those now in
+    # the prefix: one start first, or it drops the entries made here.
+    WINEPREFIX=$1 wine reg query "$key" >/dev/null 2>&1
+    WINEPREFIX=$1 wineserver -w
+    for face in "${faces[@]}"; do
+      WINEPREFIX=$1 wine reg add "$key" /v "${face%%:*} (TrueType)" /d "${face#*:}" /f >/dev/null 2>&1
+    done
+    WINEPREFIX=$1 wineserver -w
+    for face in "${faces[@]}"; do
+      grep -qx " *${face%%:*} (TrueType) *REG_SZ *${face#*:}" \
+        <<<"$(WINEPREFIX=$1 wine reg query "$key" /v "${face%%:*} (TrueType)" 2>/dev/null | tr -d '\r')" ||
+        { echo "wine-session: Wine dropped the face ${face%%:*} registered in $1" >&2; return 1; }
     done
     WINEPREFIX=$1 wineserver -w
   }
