@@ -18,7 +18,9 @@ def find_bench(deadline):
 
 
 def find(node, role, name):
-    if node.getRoleName() == role and node.name == name:
+    """The node of a role (a pyatspi.ROLE_ constant: the names differ from
+    one libatspi to another) and a name, under node."""
+    if node.getRole() == role and node.name == name:
         return node
     for i in range(node.childCount):
         found = find(node.getChildAtIndex(i), role, name)

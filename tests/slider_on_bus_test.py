@@ -60,8 +60,8 @@ def name_of(bus, pid):
 
 def main():
     bench = find_bench(time.monotonic() + 20)
-    slider = find(bench, "slider", "Pas en ms")
-    find(bench, "push button", "Départ Auto").queryAction().doAction(0)  # the slider shows
+    slider = find(bench, pyatspi.ROLE_SLIDER, "Pas en ms")
+    find(bench, pyatspi.ROLE_PUSH_BUTTON, "Départ Auto").queryAction().doAction(0)  # the slider shows
     wait_for("the slider shown", lambda: slider.getState().contains(pyatspi.STATE_SHOWING), True)
     bus = accessibility_bus()
     name = name_of(bus, int(os.environ["BENCH_PID"]))
