@@ -35,7 +35,17 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 
 # An utterance ends at the quote before its voice, not at an apostrophe.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?\{| voice=| ?\[|\s*$)", re.S | re.M)
-FOCUS = re.compile(r"ORCA: Changing locusOfFocus from .*? to \[(.*?) \| (.*?)\]\. Notify")
+
+
+def focus_line(name=r"(.*?)"):
+    """Orca's line for a new focus, as Orca 43 writes it ("locusOfFocus ...
+    to [push button | Manuel]") and Orca 48 ("locus of focus ... to [button:
+    'Manuel']"). Only the name is read: the role's name differs, and the
+    bench's names are its own."""
+    return re.compile(r"Changing locus ?of ?focus from .*? to \[[^]|:]*(?: \| |: ')" + name + r"'?\]", re.I)
+
+
+FOCUS = focus_line()
 
 
 class Orca:
@@ -77,8 +87,8 @@ class Orca:
                 size, quiet = len(self.text()), time.monotonic()
         chunk = self.text()[self.read:]
         self.read += len(chunk)
-        for role, name in FOCUS.findall(chunk):
-            self.focus = (role, name)
+        for name in FOCUS.findall(chunk):
+            self.focus = name
         return [s.replace("\n", " ").strip() for s in SPEECH.findall(chunk)]
 
     def stop(self):
@@ -124,12 +134,12 @@ def main():
         orca.wait_for("that it started", r"SPEECH OUTPUT: 'Screen reader on\.'")
         orca.settle()
         orca.start(bench, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-        orca.wait_for("the bench's focus", r"locusOfFocus .* to \[push button \| Départ Auto\]")
+        orca.wait_for("the bench's focus", focus_line(re.escape("Départ Auto")))
         orca.settle()
         app = find_bench(time.monotonic() + 20)
 
         def click(name, where):
-            extents = find(app, "text", name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            extents = find(app, pyatspi.ROLE_TEXT, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             x = extents.x + 3 if where == "before" else extents.x + extents.width - 4
             click_at(x, extents.y + extents.height // 2)
 
@@ -162,8 +172,8 @@ def main():
             if heard is None:
                 continue
             name, value = heard
-            if orca.focus != ("text", name):
-                failures.append(f"{what}: Orca's focus is {orca.focus}, not the text box {name}")
+            if orca.focus != name:
+                failures.append(f"{what}: Orca's focus is {orca.focus!r}, not the text box {name}")
             if value not in [s.rstrip(".") for s in said]:
                 failures.append(f"{what}: Orca did not say the value {value}: {said}")
     finally:
@@ -175,7 +185,7 @@ def main():
 
 
 def button_centre(app, name):
-    extents = find(app, "push button", name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    extents = find(app, pyatspi.ROLE_PUSH_BUTTON, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return extents.x + extents.width // 2, extents.y + extents.height // 2
 
 
