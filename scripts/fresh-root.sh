@@ -27,13 +27,13 @@ mirror() {
   local codename
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   {
-    cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk -v suite="$codename" 'BEGIN { RS = "" }
+    { cat /etc/apt/sources.list.d/*.sources || true; } 2>/dev/null | awk -v suite="$codename" 'BEGIN { RS = "" }
       $0 ~ "(^|\n)Types:[^\n]*[ \t]deb([ \t\n]|$)" && $0 ~ "(^|\n)Suites:([^\n]*[ \t])?" suite "([ \t\n]|$)" {
         match($0, /(^|\n)URIs:[ \t]*[^ \t\n]+/); uri = substr($0, RSTART, RLENGTH)
         sub(/^\n?URIs:[ \t]*/, "", uri); print uri }'
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed 's/\[[^]]*\]//' |
+    { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list || true; } 2>/dev/null | sed 's/\[[^]]*\]//' |
       awk -v suite="$codename" '$1 == "deb" && $3 == suite { print $2 }'
-  } | head -n 1
+  } | sed -n 1p
 }
 
 mounted=()
