@@ -24,8 +24,10 @@ function(run expected_rc expected_output)
     endif()
 endfunction()
 
-set(ENV{LANG} C)
-set(ENV{LC_ALL} C)
+# A locale that is not French, in UTF-8: in another encoding Qt 6.8 warns on
+# stderr that it switched to C.UTF-8.
+set(ENV{LANG} C.UTF-8)
+set(ENV{LC_ALL} C.UTF-8)
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 # The help, whole: French from the first line to the last (Qt's catalogue
