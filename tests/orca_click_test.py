@@ -74,7 +74,8 @@ class Orca:
             if re.search(pattern, self.text()):
                 return
             time.sleep(0.1)
-        sys.exit(f"Orca never logged {what}")
+        last = "".join(self.text().splitlines(keepends=True)[-15:])
+        sys.exit(f"Orca never logged {what}; the end of its log:\n{last}")
 
     def settle(self):
         """Waits until Orca has been quiet for 1.2 s (at most 8 s), then
