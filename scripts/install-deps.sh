@@ -79,11 +79,12 @@ set_packages() {
     deb) packages=($(build_depends) "${deb_tools[@]}") ;;
     *) usage ;;
   esac
+  mapfile -t packages < <(printf '%s\n' "${packages[@]}" | sort -u)
 }
 
 if [ "${1:-}" = list ]; then
   set_packages "${2:-}"
-  printf '%s\n' "${packages[@]}" | sort -u
+  printf '%s\n' "${packages[@]}"
   exit 0
 fi
 set_packages "${1:-}"
