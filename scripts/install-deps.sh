@@ -99,7 +99,7 @@ if [ "$1" = deb ]; then
 fi
 missing=()
 for p in "${checked[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && [ $build_deps = no ] && exit 0
 

@@ -39,7 +39,7 @@ for set in run test windows deb; do
   done
 done
 
-in_set() { list "$1" | grep -qx "$2"; }
+in_set() { grep -qx -- "$2" <<<"$(list "$1")"; }
 for name in $(field Depends) $(field Recommends); do
   in_set run "$name" || fail "debian/control needs $name at run time, the run set lacks it"
 done
