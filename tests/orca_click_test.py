@@ -17,9 +17,10 @@ import pyatspi
 
 from bench_on_bus import find, find_bench
 
-# Runs the installed Orca unchanged, its debug file line-buffered so that each
-# utterance is on disk as Orca logs it. Started as a Python program, it is no
-# process named "orca", which Orca would take for another one of this user's.
+# Runs the installed Orca, its debug file line-buffered so that each
+# utterance is on disk as Orca logs it. Orca names itself "orca" and will not
+# start while another process of that name runs for this user, in whatever
+# session (another run of this test): that one check is left out.
 ORCA = """
 import builtins, runpy, sys
 log = sys.argv[1]
@@ -30,7 +31,9 @@ def line_buffered(file, mode="r", *args, **kwargs):
     return opened(file, mode, *args, **kwargs)
 builtins.open = line_buffered
 sys.argv = ["/usr/bin/orca", "--debug-file", log] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
+main.__globals__["otherOrcas"] = lambda: []
+sys.exit(main())
 """
 
 # An utterance ends at the quote before its voice, not at an apostrophe.
