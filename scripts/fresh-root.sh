@@ -88,7 +88,7 @@ for command in "$@"; do
   chroot "$root" su - "$user" -c "cd jalvo-bench && ${JOBS:+JOBS=$JOBS }$command" ||
     die "'$command' failed on Debian $release"
   read -r after_n after_mib < <(packages)
-  echo "fresh-root: '$command': $(took $((SECONDS - start))), $((after_n - before_n)) packages installed," \
-    "$((after_mib - before_mib)) MiB"
+  echo "fresh-root: $(cut -d " " -f 1-2 <<<"$command"): $(took $((SECONDS - start)))," \
+    "$((after_n - before_n)) packages installed ($((after_mib - before_mib)) MiB)"
 done
 echo "fresh-root: build folders: $(cd "$root/home/$user/jalvo-bench" && du -sch build* | tail -n 1 | cut -f 1)"
