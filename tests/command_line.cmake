@@ -67,10 +67,11 @@ run(0 "${help}" "${BENCH}" -style=Fusion -stylesheet /dev/null -reverse -h)
 # Unknown arguments, and Qt's own options as --help-all spells them: the
 # window opens and stays up (without a display, only because the platform
 # option was taken). A help or a version would be printed within a fraction
-# of the wait.
+# of the wait. timeout(1) ends the bench (status 124): CMake 3.31's own
+# TIMEOUT leaves the process it gave up on running.
 function(stays_up style_refused)
-    execute_process(COMMAND "${BENCH}" ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 2)
-    if(NOT rc MATCHES "timeout")
+    execute_process(COMMAND timeout 2 "${BENCH}" ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 10)
+    if(NOT rc EQUAL 124)
         message(FATAL_ERROR "${ARGN}: the bench ended (${rc}) instead of showing its window\n${err}")
     endif()
     string(FIND "${err}" "invalid style override" at)
