@@ -68,6 +68,7 @@ echo "fresh-root: Debian $release from $url, commit $commit"
 start=$SECONDS
 debootstrap --cache-dir="$debs" --include=build-essential,cmake,git,sudo "$release" "$root" "$url" \
   >"$root.debootstrap.log" 2>&1 || { tail -n 20 "$root.debootstrap.log"; die "debootstrap failed"; }
+rm "$root.debootstrap.log"
 echo "fresh-root: debootstrap: $(took $((SECONDS - start)))"
 in_root -t proc proc "$root/proc"
 in_root --bind /sys "$root/sys"
