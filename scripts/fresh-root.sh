@@ -76,6 +76,9 @@ in_root --bind /dev "$root/dev"
 in_root --bind /dev/pts "$root/dev/pts"
 in_root -t tmpfs tmpfs "$root/dev/shm"
 in_root -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+# The machine's name, which the root shares, resolves as on an installed
+# Debian (sudo warns otherwise).
+echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
 chroot "$root" useradd --create-home --shell /bin/bash "$user"
 echo "$user ALL=(ALL) NOPASSWD:ALL" >"$root/etc/sudoers.d/$user"
 git clone --quiet --no-local "$source_dir" "$root/home/$user/jalvo-bench"
@@ -92,4 +95,4 @@ for command in "$@"; do
   echo "fresh-root: $(cut -d " " -f 1-2 <<<"$command"): $(took $((SECONDS - start)))," \
     "$((after_n - before_n)) packages installed ($((after_mib - before_mib)) MiB)"
 done
-echo "fresh-root: build folders: $(cd "$root/home/$user/jalvo-bench" && du -sch build* | tail -n 1 | cut -f 1)"
+echo "fresh-root: build folders: $(cd "$root/home/$user/jalvo-bench" && du -sch build* 2>/dev/null | tail -n 1 | cut -f 1)"
