@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages a command needs:
+# Installs the Debian packages a command needs, on Debian 12 or 13:
 #   install-deps.sh run      building and running the bench
 #   install-deps.sh test     the same, and the tools every test uses
 #   install-deps.sh windows  the same as run, and the Windows cross-build,
@@ -38,7 +38,7 @@ run_packages=(
 )
 test_packages=(
   # tests, fuzzing, benchmarks, and the benchmarks' instruction counts
-  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format valgrind
+  libgtest-dev libbenchmark-dev clang libclang-rt-dev clang-format valgrind
   # the gauge core built and tested as a 32-bit program (googletest: its sources)
   g++-multilib googletest
   # screenshots and start-up measures under a real X server
@@ -87,11 +87,12 @@ set_packages() {
     deb) packages=($(build_depends) "${deb_tools[@]}") ;;
     *) usage ;;
   esac
+  mapfile -t packages < <(printf '%s\n' "${packages[@]}" | sort -u)
 }
 
 if [ "${1:-}" = list ]; then
   set_packages "${2:-}"
-  printf '%s\n' "${packages[@]}" | sort -u
+  printf '%s\n' "${packages[@]}"
   exit 0
 fi
 set_packages "${1:-}"
@@ -106,7 +107,7 @@ if [ "$1" = deb ]; then
 fi
 missing=()
 for p in "${checked[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && [ $build_deps = no ] && exit 0
 
@@ -121,7 +122,16 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
 echo "Installing: ${missing[*]}$([ $build_deps = no ] || echo " the Build-Depends")"
-"${sudo_cmd[@]}" apt-get update -qq
-export DEBIAN_FRONTEND=noninteractive
-[ $build_deps = no ] || "${sudo_cmd[@]}" apt-get build-dep -y -qq --no-install-recommends "$source_dir/"
-[ ${#missing[@]} -eq 0 ] || "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt's and dpkg's hundreds of lines go to a log, shown only on a failure.
+log=$(mktemp "${TMPDIR:-/tmp}/jalvo-install-deps.XXXXXX")
+echo "  (apt's output: $log)"
+apt_get() {
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y --no-install-recommends "$@" >>"$log" 2>&1 || {
+    tail -n 30 "$log" >&2
+    echo "install-deps: apt-get $1 failed; its whole output is in $log" >&2
+    exit 1
+  }
+}
+apt_get update
+[ $build_deps = no ] || apt_get build-dep "$source_dir/"
+[ ${#missing[@]} -eq 0 ] || apt_get install "${missing[@]}"

@@ -11,7 +11,7 @@ from bench_on_bus import find_bench
 
 
 def describe(node):
-    entry = {"role": node.getRoleName(), "name": node.name, "description": node.description,
+    entry = {"role": node.getRole(), "name": node.name, "description": node.description,
              "focusable": node.getState().contains(pyatspi.STATE_FOCUSABLE)}
     try:
         value = node.queryValue()
@@ -33,24 +33,24 @@ def flatten(node):
 
 
 EXPECTED = [
-    {"role": "frame", "name": "Test Jalvo Zorvane (min300 max 100)"},
-    {"role": "progress bar", "name": "Jalvo", "value": (0.0, 0.0, 100.0)},
-    {"role": "label", "name": "0%"},
-    {"role": "push button", "name": "Départ Auto", "description": "Lacement d'un balayage automatique"},
-    {"role": "push button", "name": "Manuel"},
-    {"role": "text", "name": "Valeur", "description": "Valeur a afficher dans le Jalvo", "text": "0"},
-    {"role": "push button", "name": "Go Jallvo", "description": "Envoi de la valeur au Jalvo"},
-    {"role": "notification", "name": "Label1"},
-    {"role": "slider", "name": "Pas en ms", "description": "Pas en ms  en automatique",
+    {"role": pyatspi.ROLE_FRAME, "name": "Test Jalvo Zorvane (min300 max 100)"},
+    {"role": pyatspi.ROLE_PROGRESS_BAR, "name": "Jalvo", "value": (0.0, 0.0, 100.0)},
+    {"role": pyatspi.ROLE_LABEL, "name": "0%"},
+    {"role": pyatspi.ROLE_PUSH_BUTTON, "name": "Départ Auto", "description": "Lacement d'un balayage automatique"},
+    {"role": pyatspi.ROLE_PUSH_BUTTON, "name": "Manuel"},
+    {"role": pyatspi.ROLE_TEXT, "name": "Valeur", "description": "Valeur a afficher dans le Jalvo", "text": "0"},
+    {"role": pyatspi.ROLE_PUSH_BUTTON, "name": "Go Jallvo", "description": "Envoi de la valeur au Jalvo"},
+    {"role": pyatspi.ROLE_NOTIFICATION, "name": "Label1"},
+    {"role": pyatspi.ROLE_SLIDER, "name": "Pas en ms", "description": "Pas en ms  en automatique",
      "value": (500.0, 20.0, 1000.0)},
-    {"role": "panel", "name": "Min Max de l'entrée", "description": "Modification des MIN et Max d'entrée"},
-    {"role": "text", "name": "MAX", "description": "Valeur MAX de l'entrée", "text": "100"},
-    {"role": "text", "name": "MIN", "description": "Valeur MIN de l'entrée", "text": "300"},
-    {"role": "push button", "name": "GO", "description": "Prendre en compte les nouvelles limites"},
-    {"role": "panel", "name": "Couleur du Jalvo", "description": "Choix de la couleur"},
-    {"role": "radio button", "name": "Vert"},
-    {"role": "radio button", "name": "Rouge"},
-    {"role": "radio button", "name": "Bleu"},
+    {"role": pyatspi.ROLE_PANEL, "name": "Min Max de l'entrée", "description": "Modification des MIN et Max d'entrée"},
+    {"role": pyatspi.ROLE_TEXT, "name": "MAX", "description": "Valeur MAX de l'entrée", "text": "100"},
+    {"role": pyatspi.ROLE_TEXT, "name": "MIN", "description": "Valeur MIN de l'entrée", "text": "300"},
+    {"role": pyatspi.ROLE_PUSH_BUTTON, "name": "GO", "description": "Prendre en compte les nouvelles limites"},
+    {"role": pyatspi.ROLE_PANEL, "name": "Couleur du Jalvo", "description": "Choix de la couleur"},
+    {"role": pyatspi.ROLE_RADIO_BUTTON, "name": "Vert"},
+    {"role": pyatspi.ROLE_RADIO_BUTTON, "name": "Rouge"},
+    {"role": pyatspi.ROLE_RADIO_BUTTON, "name": "Bleu"},
 ]
 
 

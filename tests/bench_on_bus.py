@@ -18,16 +18,6 @@ def find_bench(deadline):
     sys.exit("jalvo-bench never appeared on the accessibility bus")
 
 
-def find(node, role, name):
-    if node.getRoleName() == role and node.name == name:
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), role, name)
-        if found:
-            return found
-    return None
-
-
 def walk(node):
     """The node and every node below it."""
     yield node
@@ -35,9 +25,9 @@ def walk(node):
         yield from walk(node.getChildAtIndex(i))
 
 
-def with_role(node, role, name):
-    """The node below node of that role (a pyatspi constant: Debian 12's and
-    13's libatspi name roles differently) and name."""
+def find(node, role, name):
+    """The node of a role (a pyatspi.ROLE_ constant: the names differ from
+    one libatspi to another) and a name, at or under node."""
     return next((n for n in walk(node) if n.getRole() == role and n.name == name), None)
 
 

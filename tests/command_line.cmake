@@ -1,23 +1,38 @@
 # The command line as an operator uses it: --help, --help-all and --version
 # print and end, without a display; any other argument leaves the window up,
 # Qt's own options among them.
+# The output is compared by what it says: each run of blanks, line ends and
+# no-break spaces is one space, as catalogues and column widths differ from
+# one Qt to another (Qt 6.8's French puts a no-break space before a colon).
+string(ASCII 194 160 no_break_space)
+string(ASCII 226 128 175 narrow_no_break_space)
+function(words text variable)
+    string(REPLACE "${no_break_space}" " " text "${text}")
+    string(REPLACE "${narrow_no_break_space}" " " text "${text}")
+    string(REGEX REPLACE "[ \t\n]+" " " text "${text}")
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
 function(run expected_rc expected_output)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
     if(NOT rc STREQUAL expected_rc)
         message(FATAL_ERROR "${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}${err}")
     endif()
-    if(NOT out MATCHES "${expected_output}")
-        message(FATAL_ERROR "${ARGN}: output does not match '${expected_output}':\n${out}${err}")
+    words("${out}" said)
+    words("${expected_output}" expected)
+    if(NOT said MATCHES "${expected}")
+        message(FATAL_ERROR "${ARGN}: output does not say '${expected}':\n${out}${err}")
     endif()
 endfunction()
 
-set(ENV{LANG} C)
-set(ENV{LC_ALL} C)
+# A locale that is not French, in UTF-8: in another encoding Qt 6.8 warns on
+# stderr that it switched to C.UTF-8.
+set(ENV{LANG} C.UTF-8)
+set(ENV{LC_ALL} C.UTF-8)
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 # The help, whole: French from the first line to the last (Qt's catalogue
 # gives "Utilisation" and "Options"; the options' texts are the program's).
-set(usage "^Utilisation : [^\n]*jalvo-bench \\[options\\]
+set(usage "^Utilisation : .*jalvo-bench \\[options\\]
 Banc de test de l'indicateur à barre Jalvo : envoie des valeurs à la main ou par balayage.
 
 Options :
@@ -52,10 +67,11 @@ run(0 "${help}" "${BENCH}" -style=Fusion -stylesheet /dev/null -reverse -h)
 # Unknown arguments, and Qt's own options as --help-all spells them: the
 # window opens and stays up (without a display, only because the platform
 # option was taken). A help or a version would be printed within a fraction
-# of the wait.
+# of the wait. timeout(1) ends the bench (status 124): CMake 3.31's own
+# TIMEOUT leaves the process it gave up on running.
 function(stays_up style_refused)
-    execute_process(COMMAND "${BENCH}" ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 2)
-    if(NOT rc MATCHES "timeout")
+    execute_process(COMMAND timeout 2 "${BENCH}" ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 10)
+    if(NOT rc EQUAL 124)
         message(FATAL_ERROR "${ARGN}: the bench ended (${rc}) instead of showing its window\n${err}")
     endif()
     string(FIND "${err}" "invalid style override" at)

@@ -625,12 +625,10 @@ void FeedTest::tickRepaintsOnlyTheBandTheFillMoved()
     const QRect band(QPoint(int(std::floor(std::min(before, after) * perTwip)) - 3, outline.top() - 2),
         QPoint(int(std::ceil(std::max(before, after) * perTwip)) + 3, outline.bottom() + 2));
     const QRect painted = inGauge.boundingRect();
-    QVERIFY2(band.contains(painted),
-        qPrintable(QStringLiteral("painted x %1..%2, the end moved within x %3..%4")
-                       .arg(painted.left())
-                       .arg(painted.right())
-                       .arg(band.left())
-                       .arg(band.right())));
+    const auto x = [](int pixel) { return QString::number(pixel); };
+    const QString moved = QStringLiteral("painted x %1..%2, the end moved within x %3..%4")
+                              .arg(x(painted.left()), x(painted.right()), x(band.left()), x(band.right()));
+    QVERIFY2(band.contains(painted), qPrintable(moved));
 }
 
 // A screen reader hears the percentage the caption shows, on a 0..100 scale

@@ -17,9 +17,10 @@ import pyatspi
 
 from bench_on_bus import find, find_bench
 
-# Runs the installed Orca unchanged, its debug file line-buffered so that each
-# utterance is on disk as Orca logs it. Started as a Python program, it is no
-# process named "orca", which Orca would take for another one of this user's.
+# Runs the installed Orca, its debug file line-buffered so that each
+# utterance is on disk as Orca logs it. Orca names itself "orca" and will not
+# start while another process of that name runs for this user, in whatever
+# session (another run of this test): that one check is left out.
 ORCA = """
 import builtins, runpy, sys
 log = sys.argv[1]
@@ -30,12 +31,24 @@ def line_buffered(file, mode="r", *args, **kwargs):
     return opened(file, mode, *args, **kwargs)
 builtins.open = line_buffered
 sys.argv = ["/usr/bin/orca", "--debug-file", log] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
+main.__globals__["otherOrcas"] = lambda: []
+sys.exit(main())
 """
 
 # An utterance ends at the quote before its voice, not at an apostrophe.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?\{| voice=| ?\[|\s*$)", re.S | re.M)
-FOCUS = re.compile(r"ORCA: Changing locusOfFocus from .*? to \[(.*?) \| (.*?)\]\. Notify")
+
+
+def focus_line(name=r"(.*?)"):
+    """Orca's line for a new focus, as Orca 43 writes it ("locusOfFocus ...
+    to [push button | Manuel]") and Orca 48 ("locus of focus ... to [button:
+    'Manuel']"). Only the name is read: the role's name differs, and the
+    bench's names are its own."""
+    return re.compile(r"Changing locus ?of ?focus from .*? to \[[^]|:]*(?: \| |: ')" + name + r"'?\]", re.I)
+
+
+FOCUS = focus_line()
 
 
 class Orca:
@@ -64,7 +77,8 @@ class Orca:
             if re.search(pattern, self.text()):
                 return
             time.sleep(0.1)
-        sys.exit(f"Orca never logged {what}")
+        last = "".join(self.text().splitlines(keepends=True)[-15:])
+        sys.exit(f"Orca never logged {what}; the end of its log:\n{last}")
 
     def settle(self):
         """Waits until Orca has been quiet for 1.2 s (at most 8 s), then
@@ -77,8 +91,8 @@ class Orca:
                 size, quiet = len(self.text()), time.monotonic()
         chunk = self.text()[self.read:]
         self.read += len(chunk)
-        for role, name in FOCUS.findall(chunk):
-            self.focus = (role, name)
+        for name in FOCUS.findall(chunk):
+            self.focus = name
         return [s.replace("\n", " ").strip() for s in SPEECH.findall(chunk)]
 
     def stop(self):
@@ -125,12 +139,12 @@ def main():
         orca.wait_for("that it started", r"SPEECH OUTPUT: 'Screen reader on\.'", seconds=60)
         orca.settle()
         orca.start(bench, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-        orca.wait_for("the bench's focus", r"locusOfFocus .* to \[push button \| Départ Auto\]")
+        orca.wait_for("the bench's focus", focus_line(re.escape("Départ Auto")))
         orca.settle()
         app = find_bench(time.monotonic() + 20)
 
         def click(name, where):
-            extents = find(app, "text", name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            extents = find(app, pyatspi.ROLE_TEXT, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             x = extents.x + 3 if where == "before" else extents.x + extents.width - 4
             click_at(x, extents.y + extents.height // 2)
 
@@ -163,8 +177,8 @@ def main():
             if heard is None:
                 continue
             name, value = heard
-            if orca.focus != ("text", name):
-                failures.append(f"{what}: Orca's focus is {orca.focus}, not the text box {name}")
+            if orca.focus != name:
+                failures.append(f"{what}: Orca's focus is {orca.focus!r}, not the text box {name}")
             if value not in [s.rstrip(".") for s in said]:
                 failures.append(f"{what}: Orca did not say the value {value}: {said}")
     finally:
@@ -176,7 +190,7 @@ def main():
 
 
 def button_centre(app, name):
-    extents = find(app, "push button", name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    extents = find(app, pyatspi.ROLE_PUSH_BUTTON, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return extents.x + extents.width // 2, extents.y + extents.height // 2
 
 

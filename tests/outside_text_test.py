@@ -152,7 +152,7 @@ def check_drop_on_plain_target(peer):
     hover, although nothing was taken. A refusal at the drop does not reach
     it, so a box that promised a move there could make a source delete the
     only copy of its text."""
-    target = find(peer.app, "filler", "refusing target")
+    target = find(peer.app, pyatspi.ROLE_FILLER, "refusing target")
     reported = drag("9x9", 1, "move", target)
     if reported != "MoveAction":
         sys.exit(f"a plain Qt target refusing at the drop: its source was told {reported}, expected MoveAction")
@@ -304,7 +304,7 @@ def start_peer():
 def check_scale(bench):
     """Under a scale factor Qt cannot use, the X window shrinks to a pixel and
     nothing in it is painted: the window is as large as the form says it is."""
-    form = find(bench, "frame", "Test Jalvo Zorvane (min300 max 100)")
+    form = find(bench, pyatspi.ROLE_FRAME, "Test Jalvo Zorvane (min300 max 100)")
     extents = form.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", os.environ["BENCH_PID"]],
                              capture_output=True, text=True).stdout.split()
@@ -320,15 +320,15 @@ def check_scale(bench):
 
 def main():
     bench = find_bench(time.monotonic() + 20)
-    minimum = find(bench, "text", "MIN")
-    maximum = find(bench, "text", "MAX")
-    value = find(bench, "text", "Valeur")
+    minimum = find(bench, pyatspi.ROLE_TEXT, "MIN")
+    maximum = find(bench, pyatspi.ROLE_TEXT, "MAX")
+    value = find(bench, pyatspi.ROLE_TEXT, "Valeur")
     wait_for("MAX at start-up", lambda: text_of(maximum), "100")
     check_scale(bench)
     check_editable_text(minimum, value)
     peer = start_peer()
     try:
-        check_hostile_calls(minimum, find(peer.app, "text", "plain"))
+        check_hostile_calls(minimum, find(peer.app, pyatspi.ROLE_TEXT, "plain"))
         check_drops(maximum)
         check_drop_on_plain_target(peer)
     finally:

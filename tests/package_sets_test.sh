@@ -3,7 +3,9 @@
 # with, needs and recommends, scripts/install-deps.sh for the tools. Checks
 # that the script's sets hold what debian/control names, that every name is a
 # Debian package, that each package the README and docs/ name is in a set,
-# and that `make deb` installs the deb set, not the test set.
+# that `make deb` installs the deb set, not the test set, and that with the
+# test and deb sets installed (make check installs them first) the script
+# calls neither apt-get nor sudo.
 #   package_sets_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -37,7 +39,7 @@ for set in run test windows deb; do
   done
 done
 
-in_set() { list "$1" | grep -qx "$2"; }
+in_set() { grep -qx -- "$2" <<<"$(list "$1")"; }
 for name in $(field Depends) $(field Recommends); do
   in_set run "$name" || fail "debian/control needs $name at run time, the run set lacks it"
 done
@@ -62,5 +64,23 @@ done
 # make deb installs the deb set only.
 installs=$(make -s --no-print-directory -n deb | grep -o 'install-deps.sh [a-z]*' || true)
 [ "$installs" = "install-deps.sh deb" ] || fail "make deb runs '$installs', not install-deps.sh deb alone"
+
+# Installed, the sets are left alone: apt-get and sudo stand-ins say if called.
+shims=$(mktemp -d)
+trap 'rm -rf "$shims"' EXIT
+for tool in apt-get sudo; do
+  printf '#!/bin/sh\necho "%s $*" >>"%s/called"\nexit 1\n' "$tool" "$shims" >"$shims/$tool"
+  chmod +x "$shims/$tool"
+done
+for set in test deb; do
+  rc=0
+  PATH=$shims:$PATH bash scripts/install-deps.sh "$set" >/dev/null 2>&1 || rc=$?
+  if [ -e "$shims/called" ]; then
+    fail "install-deps.sh $set, with the set installed, ran $(paste -sd ';' "$shims/called")"
+  elif [ $rc -ne 0 ]; then
+    fail "install-deps.sh $set failed with the set installed"
+  fi
+  rm -f "$shims/called"
+done
 
 exit $failed

@@ -1,9 +1,10 @@
 """What the README and the pages of docs/ show a newcomer, walked before a
 newcomer does: every path they name in code exists in the sources or in the
 build, every `make` target they name is one of the Makefile's, every script
-of scripts/ or bench/ they name is run by a test or by `make test`, every
-link between them leads to a file, each page is linked from the README, and
-each figure of the README's table is one of docs/benchmarks.md's tables.
+of scripts/ or bench/ they name is run by a test, by `make test` or by CI
+(`.ci/run`), every link between them leads to a file, each page is linked
+from the README, and each figure of the README's table is one of
+docs/benchmarks.md's tables.
     readme_test.py SOURCE_DIR BUILD_DIR
 """
 import os
@@ -18,8 +19,8 @@ pages = ["README.md"] + sorted(
 texts = {page: open(os.path.join(source, page), encoding="utf-8").read() for page in pages}
 readme = texts["README.md"]
 # What the tests run: their CMake list and the test scripts it starts, and
-# the Windows suites and checks of scripts/windows/, less their comments, and
-# the commands `make test` runs around them (a dry run).
+# the Windows suites and checks of scripts/windows/, and CI's script, less
+# their comments, and the commands `make test` runs around them (a dry run).
 test_folders = [os.path.join(source, "tests"), os.path.join(source, "scripts", "windows")]
 tests = "".join(
     line
@@ -29,6 +30,7 @@ tests = "".join(
     for line in open(os.path.join(folder, name), encoding="utf-8")
     if not line.lstrip().startswith("#")
 )
+tests += "".join(line for line in open(os.path.join(source, ".ci", "run"), encoding="utf-8") if not line.startswith("#"))
 tests += subprocess.run(["make", "-s", "-n", "-C", source, "test"], capture_output=True, text=True, check=True).stdout
 top_level = {name for name in os.listdir(source) if not name.startswith("build")}
 failures = []

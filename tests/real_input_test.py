@@ -3,14 +3,16 @@ over AT-SPI. Run by bench_on_bus.sh, on an X server with no window manager
 and the "us intl" layout, whose dead keys compose accented letters."""
 import time
 
+import pyatspi
+
 from bench_on_bus import click, find, find_bench, keys, text_of, wait_for
 
 
 def main():
     bench = find_bench(time.monotonic() + 20)
-    minimum = find(bench, "text", "MIN")
-    maximum = find(bench, "text", "MAX")
-    slider = find(bench, "slider", "Pas en ms")
+    minimum = find(bench, pyatspi.ROLE_TEXT, "MIN")
+    maximum = find(bench, pyatspi.ROLE_TEXT, "MAX")
+    slider = find(bench, pyatspi.ROLE_SLIDER, "Pas en ms")
     # Start-up without activation: the bounds and the period are in place.
     wait_for("MIN at start-up", lambda: text_of(minimum), "300")
     wait_for("MAX at start-up", lambda: text_of(maximum), "100")

@@ -11,7 +11,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from bench_on_bus import accessibility_bus, find_bench, name_of, wait_for, with_role
+from bench_on_bus import accessibility_bus, find, find_bench, name_of, wait_for
 
 INF = float("inf")
 NAN = float("nan")
@@ -41,8 +41,8 @@ ROWS = [
 
 def main():
     bench = find_bench(time.monotonic() + 20)
-    slider = with_role(bench, pyatspi.ROLE_SLIDER, "Pas en ms")
-    with_role(bench, pyatspi.ROLE_PUSH_BUTTON, "Départ Auto").queryAction().doAction(0)  # the slider shows
+    slider = find(bench, pyatspi.ROLE_SLIDER, "Pas en ms")
+    find(bench, pyatspi.ROLE_PUSH_BUTTON, "Départ Auto").queryAction().doAction(0)  # the slider shows
     wait_for("the slider shown", lambda: slider.getState().contains(pyatspi.STATE_SHOWING), True)
     bus = accessibility_bus()
     name = name_of(bus, int(os.environ["BENCH_PID"]))

@@ -59,8 +59,9 @@ class Shot:
     """One screenshot of the compositor's output, in device pixels."""
 
     def __init__(self, path):
-        with tempfile.TemporaryDirectory() as where:
-            # weston-screenshooter names its file by the time, in the working directory.
+        # weston-screenshooter names its file by the time, in the working
+        # directory: one made beside the picture, on its filesystem.
+        with tempfile.TemporaryDirectory(dir=os.path.dirname(os.path.abspath(path))) as where:
             subprocess.run(["weston-screenshooter"], cwd=where, check=True, capture_output=True)
             (name,) = os.listdir(where)
             os.replace(os.path.join(where, name), path)
@@ -142,16 +143,16 @@ def expected_fill(outline, value):
 
 
 def check_startup(bench):
-    form = find(bench, "frame", "Test Jalvo Zorvane (min300 max 100)")
-    gauge = find(bench, "progress bar", "Jalvo")
-    percent = find(bench, "label", "0%")
-    message = find(bench, "notification", "Label1")
+    form = find(bench, pyatspi.ROLE_FRAME, "Test Jalvo Zorvane (min300 max 100)")
+    gauge = find(bench, pyatspi.ROLE_PROGRESS_BAR, "Jalvo")
+    percent = find(bench, pyatspi.ROLE_LABEL, "0%")
+    message = find(bench, pyatspi.ROLE_NOTIFICATION, "Label1")
     if None in (form, gauge, percent, message):
         sys.exit("the window, its gauge, its \"0%\" label or its hidden message is not on the bus")
     # The boxes are filled when the window is first activated.
-    wait_for("MIN at start-up", lambda: text_of(find(bench, "text", "MIN")), "300")
-    wait_for("MAX at start-up", lambda: text_of(find(bench, "text", "MAX")), "100")
-    value = find(bench, "text", "Valeur")
+    wait_for("MIN at start-up", lambda: text_of(find(bench, pyatspi.ROLE_TEXT, "MIN")), "300")
+    wait_for("MAX at start-up", lambda: text_of(find(bench, pyatspi.ROLE_TEXT, "MAX")), "100")
+    value = find(bench, pyatspi.ROLE_TEXT, "Valeur")
     if text_of(value) != "0" or has(value, pyatspi.STATE_ENABLED):
         sys.exit(f"Valeur at start-up: {shown(text_of(value))}, enabled {has(value, pyatspi.STATE_ENABLED)}")
     if gauge_value(gauge) != 0:
@@ -166,8 +167,8 @@ def check_startup(bench):
 
 
 def check_manual(bench, gauge, percent, value, message):
-    press(find(bench, "push button", "Manuel"))
-    send = find(bench, "push button", "Go Jallvo")
+    press(find(bench, pyatspi.ROLE_PUSH_BUTTON, "Manuel"))
+    send = find(bench, pyatspi.ROLE_PUSH_BUTTON, "Go Jallvo")
     wait_for("Valeur enabled by Manuel", lambda: has(value, pyatspi.STATE_ENABLED), True)
     wait_for("Go Jallvo shown by Manuel", lambda: has(send, pyatspi.STATE_SHOWING), True)
     value.queryEditableText().setTextContents(str(MANUAL))
@@ -201,11 +202,11 @@ def wait_for_halt(message, value):
 
 
 def check_sweep(bench, gauge, percent, value, message):
-    press(find(bench, "push button", "Départ Auto"))
-    slider = find(bench, "slider", "Pas en ms")
+    press(find(bench, pyatspi.ROLE_PUSH_BUTTON, "Départ Auto"))
+    slider = find(bench, pyatspi.ROLE_SLIDER, "Pas en ms")
     wait_for("the slider shown by Départ Auto", lambda: has(slider, pyatspi.STATE_SHOWING), True)
     slider.queryValue().currentValue = PERIOD
-    wait_for("the period set on the slider", lambda: find(bench, "label", f" Pas de {PERIOD} mS") is not None, True)
+    wait_for("the period set on the slider", lambda: find(bench, pyatspi.ROLE_LABEL, f" Pas de {PERIOD} mS") is not None, True)
     wait_for_halt(message, value)
     wait_for("Valeur once halted", lambda: text_of(value), str(UPPER + 1))
     wait_for("the gauge once halted", lambda: gauge_value(gauge), 100.0)

@@ -54,13 +54,11 @@ void WindowFontTest::everyCaptionIsDrawnInTheWindowFace()
     const QString face = QFontInfo(windowFont()).family();
     for (const Caption& caption : captions) {
         const QFontInfo drawn(caption.control(form()).font());
-        QVERIFY2(drawn.family() == face && drawn.bold() == caption.bold,
-            qPrintable(
-                QStringLiteral("%1 is drawn in %2%3, %4 px, not in %5")
-                    .arg(
-                        QLatin1String(caption.name), drawn.family(), drawn.bold() ? QStringLiteral(" bold") : QString())
-                    .arg(drawn.pixelSize())
-                    .arg(face)));
+        const QString weight = drawn.bold() ? QStringLiteral(" bold") : QString();
+        const QString size = QString::number(drawn.pixelSize());
+        const QString seen = QStringLiteral("%1 is drawn in %2%3, %4 px, not in %5")
+                                 .arg(QLatin1String(caption.name), drawn.family(), weight, size, face);
+        QVERIFY2(drawn.family() == face && drawn.bold() == caption.bold, qPrintable(seen));
     }
 }
 
