@@ -54,6 +54,8 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # the window on Qt's native Wayland platform, under a headless compositor
   weston qt6-wayland
+  # a dark desktop's colours, as qt6ct hands them to a Qt program
+  qt6ct
   # the Orca screen reader, speaking through espeak-ng into no sound card
   orca speech-dispatcher speech-dispatcher-espeak-ng
 )

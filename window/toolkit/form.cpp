@@ -1,6 +1,15 @@
 #include "form.h"
 
+#include "standard_look.h"
+
 #include <QEvent>
+
+Form::Form(QWidget* parent)
+    : QWidget(parent)
+{
+    useStandardLook();
+    m_backColor = palette().color(QPalette::Window);
+}
 
 void Form::setBackColor(const QColor& colour)
 {

@@ -12,12 +12,13 @@
 //
 // Its back colour is what its surface shows under the controls (see
 // shape_canvas.h), which do not inherit it: they keep the toolkit's face
-// colour.
+// colour. Its look is the system's standard one (standard_look.h), set before
+// the form reads its face colour.
 class Form : public QWidget {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    explicit Form(QWidget* parent = nullptr);
 
     QColor BackColor() const { return m_backColor; }
     void setBackColor(const QColor& colour);
@@ -28,5 +29,5 @@ protected:
 
 private:
     bool m_activated = false;
-    QColor m_backColor = palette().color(QPalette::Window); // the face colour until set
+    QColor m_backColor; // the face colour until set
 };
