@@ -3,8 +3,8 @@
 # "windows" platform in an X server with a window manager, the font tests again
 # on a Windows without any of the window's faces, then the checks of the
 # downloads: their licences, the program's resources, the window at four dpi,
-# the installer, the benchmark run once, and the same bits from a second and a
-# third build.
+# the installer, the installed window as Windows 11 (where Wine has one), the
+# benchmark run once, and the same bits from a second and a third build.
 #   scripts/windows/test.sh [build folder]
 set -euo pipefail
 
@@ -32,5 +32,6 @@ WINEPREFIX=$session_dir/no-faces wineserver -w
 "$windows/resources-check.sh" "$build"
 "$windows/dpi-check.sh" "$build"
 "$windows/installer-check.sh" "$build"
+"$windows/windows11-check.sh" "$build"
 "$windows/bench-check.sh" "$build"
 "$windows/reproducible-check.sh" "$build/reproducible" "$build"
