@@ -45,7 +45,7 @@ wine "$setup" /S
 # installed folder.
 plain=$session_dir/plain
 cp -a "$folder" "$plain"
-cp "$build/bench/same_first_frame.exe" "$plain/"
+cp "$build/same_first_frame.exe" "$plain/"
 
 # program shot [send]: the window once drawn, or after 150 sent by clicks and
 # keys (client pixels at 96 dpi: "Manuel", the value box, "Go Jallvo").
