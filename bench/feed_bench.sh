@@ -35,13 +35,12 @@ markdown() {
     }' "$@"
 }
 
-work=$(mktemp -d)
+work=$(recorded_mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo "== offscreen"
 QT_QPA_PLATFORM=offscreen run | tee "$work/offscreen"
 echo "== Xvfb"
 pinned_x_session
-trap 'x_session_end; rm -rf "$work"' EXIT
 QT_QPA_PLATFORM=xcb run | tee "$work/xvfb"
 echo
 markdown "$work/offscreen" "$work/xvfb"

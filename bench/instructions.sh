@@ -14,7 +14,7 @@
 set -euo pipefail
 source "$(dirname "$0")/pinned.sh" "${1:-}"
 source "$(dirname "$0")/../scripts/bench-path.env"
-work=$(mktemp -d)
+work=$(recorded_mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # "instructions calls": callgrind's total inside the calls of FUNCTION and of

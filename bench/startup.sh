@@ -41,7 +41,7 @@ summarise() {
     }'
 }
 
-work=$(mktemp -d)
+work=$(recorded_mktemp -d)
 trap 'rm -rf "$work"' EXIT
 report=$work/report
 # The dynamic loader splits LD_PRELOAD at spaces and colons: the library is
@@ -65,7 +65,6 @@ measure() { # name program [argument] -> "name cpu_microseconds peak_kib"
 }
 
 pinned_x_session
-trap 'rm -rf "$work"; x_session_end' EXIT
 subjects=(bench same label empty)
 for run in $(seq "$runs"); do
     # Each run starts with the next subject, so none always comes first.

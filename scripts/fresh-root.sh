@@ -7,8 +7,11 @@
 #   fresh-root.sh RELEASE COMMAND...    e.g. fresh-root.sh trixie 'make check'
 # Runs as root. JOBS, when set, is passed to the commands. The root is made
 # in /var/tmp/jalvo-fresh-RELEASE and removed at the end, its mounts first,
-# even on a failure; only debootstrap's downloads are kept between runs, in
-# /var/cache/jalvo-bench/debootstrap-RELEASE, outside the root.
+# even on a failure. Two caches are kept between runs, outside the root, in
+# /var/cache/jalvo-bench: debootstrap's downloads (debootstrap-RELEASE), and
+# the user's ~/.cache/jalvo-bench (user-cache-RELEASE, mounted there for the
+# run: Qt for Windows and the tests' fresh Wine prefix, each keyed by its
+# version).
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 RELEASE COMMAND..." >&2; exit 2; }
 release=$1
@@ -16,6 +19,7 @@ shift
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 root=/var/tmp/jalvo-fresh-$release
 debs=/var/cache/jalvo-bench/debootstrap-$release
+home_cache=/var/cache/jalvo-bench/user-cache-$release
 user=newcomer
 die() { echo "fresh-root: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "debootstrap, chroot and mount need root"
@@ -37,6 +41,7 @@ mirror() {
 }
 
 mounted=()
+cache_lent=no
 cleanup() {
   local pid i
   # What the commands left running in the root (a bus, a speech server)
@@ -48,6 +53,9 @@ cleanup() {
     umount -R "${mounted[i]}" 2>/dev/null || umount -R -l "${mounted[i]}"
   done
   mounted=()
+  # The user's cache goes back to root, as the rest of /var/cache.
+  [ "$cache_lent" = no ] || chown -R root:root "$home_cache"
+  cache_lent=no
   ! grep -q " $root/" /proc/self/mounts || { echo "fresh-root: $root still has mounts" >&2; return 1; }
   rm -rf --one-file-system "$root"
 }
@@ -63,7 +71,7 @@ took() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
 url=$(mirror)
 [ -n "$url" ] || die "no Debian mirror in /etc/apt/sources.list.d/*.sources nor sources.list"
 cleanup
-mkdir -p "$debs"
+mkdir -p "$debs" "$home_cache"
 echo "fresh-root: Debian $release from $url, commit $commit"
 start=$SECONDS
 debootstrap --cache-dir="$debs" --include=build-essential,cmake,git,sudo "$release" "$root" "$url" \
@@ -81,6 +89,10 @@ in_root -t tmpfs -o mode=1777 tmpfs "$root/tmp"
 echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
 chroot "$root" useradd --create-home --shell /bin/bash "$user"
 echo "$user ALL=(ALL) NOPASSWD:ALL" >"$root/etc/sudoers.d/$user"
+chroot "$root" su - "$user" -c 'mkdir -p .cache/jalvo-bench'
+cache_lent=yes
+chown -R "$(chroot "$root" id -u "$user"):$(chroot "$root" id -g "$user")" "$home_cache"
+in_root --bind "$home_cache" "$root/home/$user/.cache/jalvo-bench"
 git clone --quiet --no-local "$source_dir" "$root/home/$user/jalvo-bench"
 git -C "$root/home/$user/jalvo-bench" checkout --quiet --detach "$commit"
 chroot "$root" chown -R "$user:$user" "/home/$user/jalvo-bench"

@@ -14,6 +14,8 @@ shift $(($# >= 2 ? 2 : 1))
 x_session_start --window-manager --screen 1320x330x24
 "$binary" >/dev/null 2>&1 &
 app=$!
+record_process $app
+at_exit "kill $app 2>/dev/null; wait $app 2>/dev/null || true"
 window=$(wait_window $app "Test Jalvo") || { echo "screenshot: $binary showed no window" >&2; exit 1; }
 xdotool windowmove "$window" 20 20
 sleep 1
@@ -28,4 +30,3 @@ while [ $# -gt 0 ]; do
   sleep 0.3
 done
 import -window root -crop 1280x290+0+0 "$out"
-kill $app

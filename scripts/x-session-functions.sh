@@ -7,8 +7,11 @@
 # starts Xvfb on a free display (1600x900x24 unless told) and exports DISPLAY;
 # with --window-manager, returns once openbox manages the screen, so that new
 # windows are mapped and activated as on a desktop. Both end when the script
-# exits (x_session_end: a script that sets its own EXIT trap afterwards calls
-# it from there).
+# exits (x_session_end), before what the script's EXIT trap already held.
+#
+#   at_exit COMMAND
+# adds COMMAND to the EXIT trap, to run before the commands it holds: the
+# sourcing script's trap stays whole.
 #
 #   wait_window PID [TITLE [SECONDS]]
 # prints the first visible window of process PID (titled TITLE, when given),
@@ -17,8 +20,18 @@
 # the same for a window of any process of this run's display: for a program
 # started by way of another process that does not wait for it (Wine's start
 # opening a shortcut), whose PID this run never learns.
+#
+# What a session starts is recorded for the test suite's check that it ends
+# (scripts/test-records.sh).
 
+source "$(dirname "${BASH_SOURCE[0]}")/test-records.sh"
 x_session_pids=()
+
+at_exit() {
+  local held
+  eval "held=($(trap -p EXIT))" # trap -- 'COMMANDS' EXIT, or nothing
+  trap -- "$1${held[2]:+; ${held[2]}}" EXIT
+}
 
 x_session_start() {
   local screen=1600x900x24 manager=no
@@ -30,12 +43,13 @@ x_session_start() {
     esac
     shift
   done
-  x_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/jalvo-x.XXXXXX")
-  trap x_session_end EXIT
+  x_session_dir=$(recorded_mktemp -d "${TMPDIR:-/tmp}/jalvo-x.XXXXXX")
+  at_exit x_session_end
   # Xvfb picks a free display itself and writes its number once it takes
   # connections ("xvfb-run -a" can race another server for the same number).
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$x_session_dir/display" 2>/dev/null &
   x_session_pids+=($!)
+  record_process $!
   until [ -s "$x_session_dir/display" ]; do
     kill -0 "${x_session_pids[0]}" 2>/dev/null || { echo "x-session-functions: Xvfb did not start" >&2 && return 1; }
     sleep 0.05
@@ -55,6 +69,7 @@ x_session_manage() {
     openbox >/dev/null 2>&1 &
     wm=$!
     x_session_pids+=("$wm")
+    record_process "$wm"
     for _ in $(seq 100); do
       x_session_managed || ! kill -0 "$wm" 2>/dev/null && break
       sleep 0.05

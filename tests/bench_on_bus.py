@@ -1,11 +1,33 @@
 """The bench as a screen reader finds it on the AT-SPI bus, and the real
 pointer and keys (xdotool) that drive it in the tests on an X server."""
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import Gio, GLib
+
+
+RECORDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts", "test-records.sh")
+
+
+def record(kind, what):
+    """Writes down a process or a temporary path a driver made, for the
+    suite's check that each is gone (scripts/test-records.sh)."""
+    subprocess.run(["bash", "-c", 'source "$1" && "record_$2" "$3"', os.path.basename(sys.argv[0]), RECORDS, kind,
+                    str(what)], check=True)
+
+
+def recorded(process):
+    """A process a driver started (a subprocess.Popen), recorded."""
+    record("process", process.pid)
+    return process
+
+
+def recorded_temp(path):
+    record("temp", path)
+    return path
 
 
 def find_bench(deadline):

@@ -10,6 +10,7 @@
 # test with bus_test().
 #   bench_on_bus.sh [--said TEXT] BENCH [NAME=VALUE...] -- COMMAND [ARGS...]
 set -euo pipefail
+source "$(dirname "$0")/../scripts/test-records.sh"
 said=
 if [ "${1:-}" = --said ]; then
   said=$2
@@ -25,9 +26,10 @@ done
 [ $# -gt 1 ] || { echo "usage: $0 [--said TEXT] BENCH [NAME=VALUE...] -- COMMAND [ARGS...]" >&2; exit 2; }
 shift
 
-errors=$(mktemp)
+errors=$(recorded_mktemp)
 env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${settings[@]}" "$bench" >/dev/null 2>"$errors" &
 bench_pid=$!
+record_process $bench_pid
 trap 'rm -f "$errors"' EXIT # set after the start, which would inherit it
 status=0
 BENCH_PID=$bench_pid "$@" || status=$?

@@ -4,6 +4,11 @@
 # The output is compared by what it says: each run of blanks, line ends and
 # no-break spaces is one space, as catalogues and column widths differ from
 # one Qt to another (Qt 6.8's French puts a no-break space before a colon).
+# Every bench is started through timeout(1), which ends it by its PID, and
+# recorded for the suite's check that it ended: CMake 3.31's own TIMEOUT
+# leaves the process it gave up on running.
+set(recorded ${CMAKE_CURRENT_LIST_DIR}/recorded.sh)
+set(timed timeout 10 ${recorded})
 string(ASCII 194 160 no_break_space)
 string(ASCII 226 128 175 narrow_no_break_space)
 function(words text variable)
@@ -13,7 +18,7 @@ function(words text variable)
     set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 function(run expected_rc expected_output)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
+    execute_process(COMMAND ${timed} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc STREQUAL expected_rc)
         message(FATAL_ERROR "${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}${err}")
     endif()
@@ -67,10 +72,10 @@ run(0 "${help}" "${BENCH}" -style=Fusion -stylesheet /dev/null -reverse -h)
 # Unknown arguments, and Qt's own options as --help-all spells them: the
 # window opens and stays up (without a display, only because the platform
 # option was taken). A help or a version would be printed within a fraction
-# of the wait. timeout(1) ends the bench (status 124): CMake 3.31's own
-# TIMEOUT leaves the process it gave up on running.
+# of the wait, after which timeout(1) ends the bench (status 124).
 function(stays_up style_refused)
-    execute_process(COMMAND timeout 2 "${BENCH}" ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 10)
+    execute_process(COMMAND timeout 2 ${recorded} "${BENCH}" ${ARGN}
+        RESULT_VARIABLE rc ERROR_VARIABLE err)
     if(NOT rc EQUAL 124)
         message(FATAL_ERROR "${ARGN}: the bench ended (${rc}) instead of showing its window\n${err}")
     endif()
@@ -94,8 +99,7 @@ stays_up(TRUE --platform offscreen --style NoSuchStyle)
 # library would say that there is none.
 set(no_display "^jalvo-bench : aucun écran trouvé, Qt n'a pu ouvrir sa plateforme d'affichage [^\n]*\n$")
 function(ends_without_display)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out
-        ERROR_VARIABLE err TIMEOUT 10)
+    execute_process(COMMAND ${timed} env ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc STREQUAL "1" OR NOT out STREQUAL "" OR NOT err MATCHES "${no_display}")
         message(FATAL_ERROR "${ARGN}: exit ${rc}, expected 1 and the French line\n${out}${err}")
     endif()
@@ -110,9 +114,9 @@ ends_without_display(QT_QPA_PLATFORM=nosuch "${BENCH}")
 ends_without_display("${BENCH}" -platform nosuch)
 ends_without_display("${BENCH}" -platform xcb -display :9999)
 # What Qt said while it looked for a platform is still said when it finds one.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env "QT_QPA_PLATFORM=nosuch;offscreen" "${BENCH}" ERROR_VARIABLE err
-    RESULT_VARIABLE rc TIMEOUT 2)
-if(NOT rc MATCHES "timeout" OR NOT err MATCHES "Could not find the Qt platform plugin \"nosuch\"")
+execute_process(COMMAND timeout 2 ${recorded} env "QT_QPA_PLATFORM=nosuch;offscreen"
+    "${BENCH}" ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 124 OR NOT err MATCHES "Could not find the Qt platform plugin \"nosuch\"")
     message(FATAL_ERROR "QT_QPA_PLATFORM=nosuch;offscreen: exit ${rc}, expected the window and Qt's word on nosuch\n${err}")
 endif()
 
@@ -148,13 +152,12 @@ stays_up(TRUE -platform offscreen -style -h)
 # Qt starts, and said on stderr; a usable one is kept without a word. A ","
 # in a row is a ";" of QT_SCREEN_SCALE_FACTORS, which CMake would split at.
 function(scaling expected_aside)
-    set(command ${CMAKE_COMMAND} -E env)
+    set(command ${timed} env)
     foreach(setting ${ARGN})
         string(REPLACE "," "\\;" setting "${setting}")
         list(APPEND command "${setting}")
     endforeach()
-    execute_process(COMMAND ${command} "${BENCH}" --version
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
+    execute_process(COMMAND ${command} "${BENCH}" --version RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     set(said "")
     foreach(variable ${expected_aside})
         string(APPEND said "jalvo-bench : ${variable}=[^\n]* ignoré, [^\n]*la fenêtre garde l'échelle de l'écran\\.\n")

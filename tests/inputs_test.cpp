@@ -352,6 +352,9 @@ void InputsTest::preEditTextNeverShows()
     TextBox* target = box(1);
     target->setText("12");
     target->setFocus();
+    // Under Wine the window can lose its activation and get it back later: the
+    // box draws its cursor once it really has the focus.
+    QTRY_VERIFY(target->hasFocus());
     const QImage before = target->grab().toImage();
     QInputMethodEvent composing(QStringLiteral("^"), {});
     QCoreApplication::sendEvent(target, &composing);

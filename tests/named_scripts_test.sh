@@ -3,9 +3,10 @@
 # as briefly as it allows, and checks what it leaves.
 #   named_scripts_test.sh SOURCE_DIR BUILD_DIR screenshot|startup|feed_bench|sweep_cpu|instructions
 set -euo pipefail
+source "$(dirname "$0")/../scripts/test-records.sh"
 source_dir=$1 build=$2 script=$3
 cd "$source_dir"
-work=$(mktemp -d)
+work=$(recorded_mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
 

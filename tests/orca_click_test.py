@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from bench_on_bus import find, find_bench
+from bench_on_bus import find, find_bench, recorded, recorded_temp
 
 # Runs the installed Orca, its debug file line-buffered so that each
 # utterance is on disk as Orca logs it. Orca names itself "orca" and will not
@@ -60,8 +60,8 @@ class Orca:
         self.read = 0
 
     def start(self, *command, **kwargs):
-        self.processes.append(subprocess.Popen(command, stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.DEVNULL, **kwargs))
+        self.processes.append(recorded(subprocess.Popen(command, stdout=subprocess.DEVNULL,
+                                                        stderr=subprocess.DEVNULL, **kwargs)))
         return self.processes[-1]
 
     def text(self):
@@ -127,7 +127,7 @@ def click_at(x, y):
 
 def main():
     bench = sys.argv[1]
-    work = tempfile.mkdtemp(prefix="orca-click.")
+    work = recorded_temp(tempfile.mkdtemp(prefix="orca-click."))
     env = dict(os.environ, HOME=work, XDG_RUNTIME_DIR=work, LANG="C.UTF-8", LC_ALL="C.UTF-8")
     os.chmod(work, 0o700)
     orca = Orca(work)

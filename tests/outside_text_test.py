@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from bench_on_bus import centre, click, find, find_bench, keys, shown, text_of, wait_for
+from bench_on_bus import centre, click, find, find_bench, keys, recorded, shown, text_of, wait_for
 
 LONGEST = 65536
 LOWEST, HIGHEST = -2**31, 2**31 - 1
@@ -102,8 +102,8 @@ def set_by_keys(box, digits):
 
 def drag(text, times, action, target, dropped=None, delay=0, while_hovering=None):
     changed = [*dropped, str(delay)] if dropped else [text, str(times), str(delay)]
-    source = subprocess.Popen([os.environ["DRAG_SOURCE"], str(SOURCE_AT[0]), str(SOURCE_AT[1]), action, text,
-                               str(times), *map(str, changed)], stdout=subprocess.PIPE, text=True)
+    source = recorded(subprocess.Popen([os.environ["DRAG_SOURCE"], str(SOURCE_AT[0]), str(SOURCE_AT[1]), action,
+                                        text, str(times), *map(str, changed)], stdout=subprocess.PIPE, text=True))
     if source.stdout.readline().strip() != "ready":
         sys.exit("the drag source did not start")
     x, y = centre(target)
@@ -125,6 +125,7 @@ def drag(text, times, action, target, dropped=None, delay=0, while_hovering=None
         reported = source.communicate(timeout=15 + delay / 1000)[0].strip()
     except subprocess.TimeoutExpired:
         source.kill()
+        source.wait()
         sys.exit(f"drag of {times} x {text!r}: the source never heard of the drop")
     return reported
 
@@ -287,8 +288,8 @@ def check_hostile_calls(minimum, plain):
 
 
 def start_peer():
-    peer = subprocess.Popen([os.environ["DRAG_SOURCE"], "plain", *map(str, PEER_AT)], stdout=subprocess.PIPE,
-                            text=True)
+    peer = recorded(subprocess.Popen([os.environ["DRAG_SOURCE"], "plain", *map(str, PEER_AT)],
+                                     stdout=subprocess.PIPE, text=True))
     if peer.stdout.readline().strip() != "ready":
         sys.exit("the plain Qt program did not start")
     deadline = time.monotonic() + 20

@@ -8,6 +8,7 @@
 # calls neither apt-get nor sudo.
 #   package_sets_test.sh SOURCE_DIR
 set -euo pipefail
+source "$(dirname "$0")/../scripts/test-records.sh"
 source_dir=$1
 cd "$source_dir"
 failed=0
@@ -66,7 +67,7 @@ installs=$(make -s --no-print-directory -n deb | grep -o 'install-deps.sh [a-z]*
 [ "$installs" = "install-deps.sh deb" ] || fail "make deb runs '$installs', not install-deps.sh deb alone"
 
 # Installed, the sets are left alone: apt-get and sudo stand-ins say if called.
-shims=$(mktemp -d)
+shims=$(recorded_mktemp -d)
 trap 'rm -rf "$shims"' EXIT
 for tool in apt-get sudo; do
   printf '#!/bin/sh\necho "%s $*" >>"%s/called"\nexit 1\n' "$tool" "$shims" >"$shims/$tool"

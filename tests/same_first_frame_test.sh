@@ -5,12 +5,13 @@
 #   same_first_frame_test.sh BENCH SAME_FIRST_FRAME
 set -euo pipefail
 source "$(dirname "$0")/../scripts/x-session-functions.sh"
-work=$(mktemp -d)
+work=$(recorded_mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 shot() { # program out.png: its window's first frame, as the X server holds it
   "$1" >/dev/null 2>&1 &
   local pid=$! window
+  record_process $pid
   window=$(wait_window $pid "Test Jalvo") || { echo "$1 showed no window" >&2; exit 1; }
   sleep 1 # mapped, then painted
   import -window "$window" "$2"

@@ -7,9 +7,10 @@
 # on Xvfb), a usable one scales it, and either way the window is drawn.
 #   scaling_test.sh BENCH_BINARY
 set -uo pipefail
+source "$(dirname "$0")/../scripts/test-records.sh"
 bench=$1
 status=0
-errors=$(mktemp)
+errors=$(recorded_mktemp)
 trap 'rm -f "$errors"' EXIT
 
 # Setting, then the scale the window is expected at.
@@ -53,6 +54,7 @@ for row in "${rows[@]}"; do
   fi
   env "$environment" "$bench" >/dev/null 2>"$errors" &
   pid=$!
+  record_process $pid
   window=$(window_of $pid)
   if [ -z "$window" ]; then
     echo "$setting: no window mapped" >&2

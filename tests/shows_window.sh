@@ -6,6 +6,7 @@ set -uo pipefail
 source "$(dirname "$0")/../scripts/x-session-functions.sh"
 "$@" >/dev/null 2>&1 &
 pid=$!
+record_process $pid
 window=$(wait_window $pid "Test Jalvo") && echo "mapped: $(xdotool getwindowname "$window")"
 kill $pid 2>/dev/null || { echo "the program ended before showing its window" >&2; exit 1; }
 wait $pid 2>/dev/null

@@ -8,17 +8,19 @@ set -euo pipefail
 scale=$1
 shift
 here=$(dirname "$(realpath "$0")")
+source "$here/../scripts/test-records.sh"
 
 # A runtime directory of the session's own (mktemp makes it private, as
 # Wayland asks): the socket is found there, and no desktop's compositor is
 # reached.
-runtime=$(mktemp -d)
+runtime=$(recorded_mktemp -d)
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=jalvo-test
 unset DISPLAY
 weston --backend=headless-backend.so --use-pixman --width=1600 --height=600 --scale="$scale" \
   --shell=desktop-shell.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config --debug \
   --log="$runtime/weston.log" 2>/dev/null &
 compositor=$!
+record_process $compositor
 trap 'kill $compositor 2>/dev/null; wait $compositor 2>/dev/null; rm -rf "$runtime"' EXIT
 until [ -S "$runtime/$WAYLAND_DISPLAY" ]; do
   kill -0 $compositor 2>/dev/null || { echo "wayland_session: weston did not start:" >&2; cat "$runtime/weston.log" >&2; exit 1; }

@@ -5,7 +5,9 @@
 #   scripts/windows/qt-cache.sh --prefix prints the prefix only
 # The folder is keyed by the Qt version and a hash of the configure options and
 # the toolchain; it counts as complete only once its stamp, written last, is
-# there. Anything else under that name is removed and rebuilt.
+# there. Anything else under that name is removed and rebuilt. A build says
+# where its log is (kept beside the folder), shows the log's last step once a
+# minute, and says the time it took.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -53,8 +55,27 @@ if [ -f "$stamp" ]; then
 fi
 
 work=$cache/work-$qt_version-$key
+log=$prefix.log
 rm -rf "$prefix" "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$work/src"
+: >"$log"
+started=$SECONDS
+took() { printf '%d min %02d s' $((($SECONDS - started) / 60)) $((($SECONDS - started) % 60)); }
+echo "qt-cache: building Qt $qt_version for Windows (-j $jobs), its log in $log" >&2
+# Once a minute, the time so far and the log's last step: ninja's [done/total]
+# line once the build runs. Its pause is a process of its own, ended with it.
+(
+  trap 'kill $pause 2>/dev/null; exit 0' TERM
+  while :; do
+    sleep 60 &
+    pause=$!
+    wait $pause
+    step=$(tail -n 50 "$log" | grep '^\[[0-9]*/[0-9]*\]' | tail -n 1) || step=$(tail -n 1 "$log")
+    echo "qt-cache: $(took): ${step:0:100}" >&2
+  done
+) &
+progress=$!
+trap 'kill $progress 2>/dev/null; wait $progress 2>/dev/null || true' EXIT
 
 # A deb-src entry for each of the machine's own Debian entries (those naming
 # this release), in a private apt configuration: the system's is never edited.
@@ -78,12 +99,12 @@ apt_private=(
   -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt/cache" -o Debug::NoLocking=1
 )
 echo "qt-cache: fetching qt6-base $qt_version source" >&2
-apt-get "${apt_private[@]}" update >"$work/apt.log" 2>&1 && ! grep -qE '^(E:|W: (Failed|Some index))' "$work/apt.log" ||
-  die "cannot reach the Debian archive for the source index (see $work/apt.log)"
-(cd "$work/src" && apt-get "${apt_private[@]}" source --download-only "qt6-base=$qt_version") >>"$work/apt.log" 2>&1 ||
-  die "the archive has no qt6-base $qt_version source package (see $work/apt.log)"
-dpkg-source -x "$work"/src/qt6-base_*.dsc "$work/qtbase" >>"$work/apt.log" 2>&1 ||
-  die "cannot unpack the qt6-base source (see $work/apt.log)"
+apt-get "${apt_private[@]}" update >>"$log" 2>&1 && ! grep -qE '^(E:|W: (Failed|Some index))' "$log" ||
+  die "cannot reach the Debian archive for the source index (see $log)"
+(cd "$work/src" && apt-get "${apt_private[@]}" source --download-only "qt6-base=$qt_version") >>"$log" 2>&1 ||
+  die "the archive has no qt6-base $qt_version source package (see $log)"
+dpkg-source -x "$work"/src/qt6-base_*.dsc "$work/qtbase" >>"$log" 2>&1 ||
+  die "cannot unpack the qt6-base source (see $log)"
 
 # Qt's installed toolchain file includes this one by path: keep it in the prefix.
 mkdir -p "$prefix"
@@ -92,15 +113,15 @@ mkdir -p "$work/build"
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/qtbase/debian/changelog" -STimestamp)
 export SOURCE_DATE_EPOCH
 map="-ffile-prefix-map=$work/qtbase=/qtbase -ffile-prefix-map=$work/build=/qtbase-build"
-echo "qt-cache: configuring and building Qt for Windows (-j $jobs) in $work" >&2
+echo "qt-cache: configuring and building in $work" >&2
 (cd "$work/build" && "$work/qtbase/configure" -prefix "$configured_prefix" -xplatform win32-g++ -qt-host-path /usr \
   "${options[@]}" -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" -DCMAKE_C_FLAGS="$map" -DCMAKE_CXX_FLAGS="$map" \
   -DCMAKE_SHARED_LINKER_FLAGS="$link_flags" -DCMAKE_MODULE_LINKER_FLAGS="$link_flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="$link_flags") >"$work/configure.log" 2>&1 ||
-  die "Qt configure failed (see $work/configure.log)"
-cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 || die "Qt build failed (see $work/build.log)"
-cmake --install "$work/build" --prefix "$prefix" >"$work/install.log" 2>&1 || die "Qt install failed (see $work/install.log)"
+  -DCMAKE_EXE_LINKER_FLAGS="$link_flags") >>"$log" 2>&1 ||
+  die "Qt configure failed (see $log)"
+cmake --build "$work/build" -j "$jobs" >>"$log" 2>&1 || die "Qt build failed (see $log)"
+cmake --install "$work/build" --prefix "$prefix" >>"$log" 2>&1 || die "Qt install failed (see $log)"
 
 # What a user needs to rebuild these Qt libraries: the licences and the exact source.
 mkdir -p "$prefix/licences"
@@ -138,4 +159,5 @@ done)
 
 rm -rf "$work"
 echo "$qt_version $key" >"$stamp"
+echo "qt-cache: Qt for Windows built in $(took)" >&2
 echo "$prefix"

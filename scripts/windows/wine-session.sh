@@ -21,12 +21,11 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 source "$(dirname "${BASH_SOURCE[0]}")/../x-session-functions.sh"
 session_prefixes=()
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/jalvo-wine.XXXXXX")
-end_session() {
+end_prefixes() {
   for prefix in "${session_prefixes[@]}"; do WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; done
-  x_session_end
   rm -rf "$session_dir"
 }
-trap end_session EXIT
+at_exit end_prefixes
 
 if [ ! -f "$wine_template/.complete" ]; then
   mkdir -p "$wine_cache"
@@ -76,4 +75,3 @@ new_wine_prefix "$session_dir/prefix"
 export WINEPREFIX=$session_dir/prefix
 
 x_session_start --window-manager --screen 2800x1000x24
-trap end_session EXIT
