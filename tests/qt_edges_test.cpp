@@ -86,7 +86,7 @@ private slots:
 };
 
 // pasteEntry: the entry calls QLineEdit::paste, which a subclass cannot take
-// over, and has no name but its label.
+// over; Qt 6.4 gives it no name but its label.
 void QtEdgesTest::pasteEntryIsKnownOnlyByItsLabel()
 {
     PasteTaker edit;
@@ -94,7 +94,7 @@ void QtEdgesTest::pasteEntryIsKnownOnlyByItsLabel()
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QAction* paste = qt_edges::pasteEntry(*menu);
     QVERIFY(paste);
-    QCOMPARE(paste->objectName(), QString());
+    QCOMPARE(paste->objectName(), QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QStringLiteral("edit-paste") : QString());
     paste->trigger();
     QCOMPARE(edit.text(), QStringLiteral("9x9"));
     QVERIFY(!edit.tookPaste);

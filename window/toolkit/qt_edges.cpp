@@ -12,7 +12,8 @@ namespace qt_edges {
 QAction* pasteEntry(const QMenu& menu)
 {
     for (QAction* action : menu.actions())
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste"))
+        if (action->objectName() == QLatin1String("edit-paste")
+            || action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste"))
             return action;
     return nullptr;
 }

@@ -14,8 +14,9 @@ class QMenu;
 namespace qt_edges {
 
 // Qt 6.4, 6.8: the line edit's menu connects its Paste entry to
-// QLineEdit::paste, which no subclass can take over; the entry is known only
-// by Qt's own label. nullptr when the menu has none.
+// QLineEdit::paste, which no subclass can take over. Qt 6.8 names the entry
+// "edit-paste"; Qt 6.4 names it not, and it is known there by Qt's own label
+// alone. nullptr when the menu has none.
 [[nodiscard]] QAction* pasteEntry(const QMenu& menu);
 
 // Qt 6.4, 6.8: the line edit's length limit cuts a longer paste and keeps what
@@ -40,17 +41,18 @@ void settleScroll(QLineEdit& edit);
 
 // Qt 6.4, 6.8: the line edit drops the selection when the focus leaves it for
 // another control, and tells assistive technology so, from its private
-// selection slot, straight to the AT-SPI bridge: Orca then says "Text
-// unselected" before it reads the next control. Qt's one hook between the
-// two, the update handler, is held for this one deselect, which raises that
-// one event. Call before QLineEdit::focusOutEvent.
+// selection slot, straight to the AT-SPI bridge: Orca 43 and 48 then say
+// "Text unselected" about a box the operator has left. Qt's one hook between
+// the two, the update handler, is held for this one deselect, which raises
+// that one event. Call before QLineEdit::focusOutEvent.
 void deselectUntold(QLineEdit& edit, const QFocusEvent& event);
 
 // Qt 6.4, 6.8: the line edit tells assistive technology of the caret only when
 // it moves, so a click that gives it the focus where the caret already stood
-// tells nothing; Orca 43 takes the box under the pointer as its focus
-// from the click itself, silently, then reads the line at the caret the click
-// placed. Told once the click has placed it. Call after
+// tells nothing. Orca 43 takes the box under the pointer as its focus from
+// the click itself, silently, then reads the line at the caret the click
+// placed: it said nothing. Told once the click has placed the caret. (Orca
+// 48 reads the box at the focus event and needs it not.) Call after
 // QLineEdit::focusInEvent.
 void tellCaretAfterClick(QLineEdit& edit, const QFocusEvent& event);
 
