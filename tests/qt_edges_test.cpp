@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +84,7 @@ private slots:
     void scrollSettlesOnlyAtTheSecondPaint();
     void focusLeavingTellsTheDeselection();
     void clickWhereTheCaretStandsTellsNoCaret();
+    void attributeRunsAreEmpty();
 };
 
 // pasteEntry: the entry calls QLineEdit::paste, which a subclass cannot take
@@ -179,6 +181,21 @@ void QtEdgesTest::clickWhereTheCaretStandsTellsNoCaret()
     QVERIFY(boxes.first->hasFocus());
     QCOMPARE(boxes.first->cursorPosition(), 0);
     QVERIFY(!wasTold(QAccessible::TextCaretMoved));
+}
+
+// wholeTextRun: the run of attributes at any offset ends where it starts.
+void QtEdgesTest::attributeRunsAreEmpty()
+{
+    QLineEdit edit;
+    edit.setText(QStringLiteral("300"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&edit)->textInterface();
+    QVERIFY(text);
+    for (int offset = 0; offset < 3; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(offset, offset));
+    }
 }
 
 QTEST_MAIN(QtEdgesTest)

@@ -94,4 +94,10 @@ void tellCaretAfterClick(QLineEdit& edit, const QFocusEvent& event)
         Qt::QueuedConnection);
 }
 
+void wholeTextRun(int characterCount, int* startOffset, int* endOffset)
+{
+    *startOffset = 0;
+    *endOffset = characterCount;
+}
+
 } // namespace qt_edges

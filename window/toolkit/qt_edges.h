@@ -56,4 +56,10 @@ void deselectUntold(QLineEdit& edit, const QFocusEvent& event);
 // QLineEdit::focusInEvent.
 void tellCaretAfterClick(QLineEdit& edit, const QFocusEvent& event);
 
+// Qt 6.4, 6.8: Qt's own accessible line edit reports every text-attribute
+// range as empty (offset..offset); Orca 43 splits the text along those ranges
+// and loses characters ("300" was read "30"). A text with no attributes is
+// one run: the whole text, of `characterCount` characters.
+void wholeTextRun(int characterCount, int* startOffset, int* endOffset);
+
 } // namespace qt_edges
