@@ -49,24 +49,15 @@ int textRoom(const QLineEdit& edit)
     return edit.contentsRect().width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
 }
 
-namespace {
-
-// Less a character than the room, so that a doubtful text counts as too long.
-bool mayOverflow(const QLineEdit& edit)
+// Against the room less a character, so that a doubtful text counts as too
+// long.
+void settleScroll(QLineEdit& edit)
 {
     const QString text = edit.text();
     const int room = textRoom(edit);
     const QFontMetrics metrics = edit.fontMetrics();
-    if (text.size() * metrics.maxWidth() < room)
-        return false;
-    return metrics.horizontalAdvance(text) + metrics.averageCharWidth() >= room;
-}
-
-} // namespace
-
-void settleScroll(QLineEdit& edit)
-{
-    if (edit.isVisible() && mayOverflow(edit))
+    if (edit.isVisible() && text.size() * metrics.maxWidth() >= room
+        && metrics.horizontalAdvance(text) + metrics.averageCharWidth() >= room)
         edit.repaint();
 }
 
