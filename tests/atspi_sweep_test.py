@@ -18,10 +18,9 @@ import sys
 import time
 import xml.etree.ElementTree as ElementTree
 
-import pyatspi
 from gi.repository import Gio, GLib
 
-from bench_on_bus import accessibility_bus, find_bench, name_of, wait_for, walk
+from bench_on_bus import accessibility_bus, find_bench, name_of, shown, start_up_boxes, wait_for, walk
 
 LOWEST, HIGHEST = -2**31, 2**31 - 1
 EMOJI = "\U0001F600"  # two UTF-16 units, one character
@@ -172,11 +171,6 @@ class Sweep:
             print("FOUND:", finding)
 
 
-def shown(value):
-    text = repr(value)
-    return text if len(text) <= 60 else text[:40] + f"... ({len(text)} characters)"
-
-
 def introspection(sweep, path):
     xml = sweep.raw(path, "org.freedesktop.DBus.Introspectable", "Introspect", "", ()).unpack()[0]
     return ElementTree.fromstring(xml if xml.lstrip().startswith("<") and "<node" in xml else f"<node>{xml}</node>")
@@ -185,8 +179,7 @@ def introspection(sweep, path):
 def main():
     bench = find_bench(time.monotonic() + 20)
     nodes = list(walk(bench))
-    boxes = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT}
-    wait_for("MAX at start-up", lambda: boxes["MAX"].queryText().getText(0, -1), "100")
+    boxes = start_up_boxes(bench)
     boxes["MAX"].queryEditableText().setTextContents(PAIR_TEXT)
     wait_for("MAX set to a pair", lambda: boxes["MAX"].queryText().getText(0, -1), PAIR_TEXT)
     bus = accessibility_bus()

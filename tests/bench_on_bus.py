@@ -72,6 +72,19 @@ def wait_for(what, read, expected):
         sys.exit(f"{what}: {shown(read())}, expected {shown(expected)}")
 
 
+# The bounds' boxes once the window has first been activated, which fills them.
+START_UP = {"MIN": "300", "MAX": "100"}
+
+
+def start_up_boxes(bench):
+    """The three text boxes by name (MIN, MAX, Valeur), once MIN and MAX show
+    their start-up values."""
+    boxes = {name: find(bench, pyatspi.ROLE_TEXT, name) for name in ("MIN", "MAX", "Valeur")}
+    for name, text in START_UP.items():
+        wait_for(f"{name} at start-up", lambda: text_of(boxes[name]), text)
+    return boxes
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
@@ -81,9 +94,12 @@ def centre(node):
     return box.x + box.width // 2, box.y + box.height // 2
 
 
-def click(node):
-    x, y = centre(node)
+def click_at(x, y):
     subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
+
+
+def click(node):
+    click_at(*centre(node))
 
 
 def accessibility_bus():

@@ -619,7 +619,7 @@ void FeedTest::tickRepaintsOnlyTheBandTheFillMoved()
     QVERIFY(after != before);
 
     const double perTwip = pixelsPerTwip(&form());
-    const QRect outline = form().gauge().outlineRect();
+    const QRect outline = form().gauge().shapeRect(0);
     const QRegion inGauge = spy.painted & outline.adjusted(-2, -2, 2, 2);
     QVERIFY(!inGauge.isEmpty());
     const QRect band(QPoint(int(std::floor(std::min(before, after) * perTwip)) - 3, outline.top() - 2),

@@ -2,9 +2,9 @@
 box with the mouse: the box it takes as its focus and the value it reads.
 Orca takes the box under the pointer as its focus from the click itself,
 without a word, and then reads the line at the caret the click placed.
-Orca, speech-dispatcher (into ALSA's null device) and the bench run headless,
-inside the X session and the accessibility bus of run_in_x_session.sh.
-   orca_click_test.py BENCH"""
+Orca and speech-dispatcher (into ALSA's null device) run headless, inside the
+X session and the accessibility bus of run_in_x_session.sh, beside the bench
+that bench_on_bus.sh started."""
 import os
 import re
 import shutil
@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from bench_on_bus import find, find_bench, recorded, recorded_temp
+from bench_on_bus import click, click_at, find, find_bench, keys, recorded, recorded_temp
 
 # Runs the installed Orca, its debug file line-buffered so that each
 # utterance is on disk as Orca logs it. Orca names itself "orca" and will not
@@ -121,12 +121,7 @@ def speech_dispatcher(orca, work, env):
     env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
 
-def click_at(x, y):
-    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
-
-
 def main():
-    bench = sys.argv[1]
     work = recorded_temp(tempfile.mkdtemp(prefix="orca-click."))
     env = dict(os.environ, HOME=work, XDG_RUNTIME_DIR=work, LANG="C.UTF-8", LC_ALL="C.UTF-8")
     os.chmod(work, 0o700)
@@ -138,35 +133,31 @@ def main():
         # Orca's start, its Python and speech-dispatcher's, takes over 20 s on a loaded machine.
         orca.wait_for("that it started", r"SPEECH OUTPUT: 'Screen reader on\.'", seconds=60)
         orca.settle()
-        orca.start(bench, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        app = find_bench(time.monotonic() + 20)
         orca.wait_for("the bench's focus", focus_line(re.escape("Départ Auto")))
         orca.settle()
-        app = find_bench(time.monotonic() + 20)
 
-        def click(name, where):
+        def click_box(name, where):
             extents = find(app, pyatspi.ROLE_TEXT, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             x = extents.x + 3 if where == "before" else extents.x + extents.width - 4
             click_at(x, extents.y + extents.height // 2)
-
-        def key(name):
-            subprocess.run(["xdotool", "key", name], check=True)
 
         # Each step: what it does, then the box Orca must hold as its focus
         # and the value it must say (None: only silence about a lost
         # selection is asked for), and whether Orca may speak of the
         # selection a box lost before.
         steps = [
-            ("click after MIN's text", lambda: click("MIN", "after"), ("MIN", "300"), False),
-            ("click before MAX's text, on its caret", lambda: click("MAX", "before"), ("MAX", "100"), False),
-            ("Tab to GO", lambda: key("Tab"), None, False),
-            ("click after MIN's text again", lambda: click("MIN", "after"), ("MIN", "300"), False),
-            ("Tab to MAX, which selects its text", lambda: key("Tab"), None, False),
+            ("click after MIN's text", lambda: click_box("MIN", "after"), ("MIN", "300"), False),
+            ("click before MAX's text, on its caret", lambda: click_box("MAX", "before"), ("MAX", "100"), False),
+            ("Tab to GO", lambda: keys("Tab"), None, False),
+            ("click after MIN's text again", lambda: click_box("MIN", "after"), ("MIN", "300"), False),
+            ("Tab to MAX, which selects its text", lambda: keys("Tab"), None, False),
             # Known: on a caret in the box clicked, Orca 43 looks again at the
             # selection it saw in the box of the caret before (MAX's, which
             # went untold) and says "Text unselected." before the value.
-            ("click MIN, leaving MAX's selection", lambda: click("MIN", "after"), ("MIN", "300"), True),
-            ("click Manuel", lambda: click_at(*button_centre(app, "Manuel")), None, False),
-            ("click before Valeur's text", lambda: click("Valeur", "before"), ("Valeur", "0"), False),
+            ("click MIN, leaving MAX's selection", lambda: click_box("MIN", "after"), ("MIN", "300"), True),
+            ("click Manuel", lambda: click(find(app, pyatspi.ROLE_PUSH_BUTTON, "Manuel")), None, False),
+            ("click before Valeur's text", lambda: click_box("Valeur", "before"), ("Valeur", "0"), False),
         ]
         for what, act, heard, stale_selection in steps:
             act()
@@ -187,11 +178,6 @@ def main():
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
     sys.exit(1 if failures else 0)
-
-
-def button_centre(app, name):
-    extents = find(app, pyatspi.ROLE_PUSH_BUTTON, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return extents.x + extents.width // 2, extents.y + extents.height // 2
 
 
 main()

@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from bench_on_bus import centre, click, find, find_bench, keys, recorded, shown, text_of, wait_for
+from bench_on_bus import centre, click, find, find_bench, keys, recorded, shown, start_up_boxes, text_of, wait_for
 
 LONGEST = 65536
 LOWEST, HIGHEST = -2**31, 2**31 - 1
@@ -321,10 +321,8 @@ def check_scale(bench):
 
 def main():
     bench = find_bench(time.monotonic() + 20)
-    minimum = find(bench, pyatspi.ROLE_TEXT, "MIN")
-    maximum = find(bench, pyatspi.ROLE_TEXT, "MAX")
-    value = find(bench, pyatspi.ROLE_TEXT, "Valeur")
-    wait_for("MAX at start-up", lambda: text_of(maximum), "100")
+    boxes = start_up_boxes(bench)
+    minimum, maximum, value = boxes["MIN"], boxes["MAX"], boxes["Valeur"]
     check_scale(bench)
     check_editable_text(minimum, value)
     peer = start_peer()

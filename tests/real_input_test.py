@@ -5,17 +5,14 @@ import time
 
 import pyatspi
 
-from bench_on_bus import click, find, find_bench, keys, text_of, wait_for
+from bench_on_bus import click, find, find_bench, keys, start_up_boxes, text_of, wait_for
 
 
 def main():
     bench = find_bench(time.monotonic() + 20)
-    minimum = find(bench, pyatspi.ROLE_TEXT, "MIN")
-    maximum = find(bench, pyatspi.ROLE_TEXT, "MAX")
     slider = find(bench, pyatspi.ROLE_SLIDER, "Pas en ms")
     # Start-up without activation: the bounds and the period are in place.
-    wait_for("MIN at start-up", lambda: text_of(minimum), "300")
-    wait_for("MAX at start-up", lambda: text_of(maximum), "100")
+    minimum = start_up_boxes(bench)["MIN"]
     wait_for("period at start-up", lambda: slider.queryValue().currentValue, 500.0)
 
     # Dead keys and compose reach the key filter: accented letters and a

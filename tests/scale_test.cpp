@@ -225,7 +225,7 @@ QImage onScreen(Form1& form)
 {
     QCoreApplication::processEvents();
     // The canvas covers the window: take its outline, with the border's pixels.
-    const QRect gauge = form.gauge().outlineRect().adjusted(-2, -2, 2, 2);
+    const QRect gauge = form.gauge().shapeRect(0).adjusted(-2, -2, 2, 2);
     return form.screen()->grabWindow(form.winId(), gauge.x(), gauge.y(), gauge.width(), gauge.height()).toImage();
 }
 

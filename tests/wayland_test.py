@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from bench_on_bus import find, find_bench, shown, text_of, wait_for
+from bench_on_bus import find, find_bench, shown, start_up_boxes, text_of, wait_for
 
 SCALE = int(sys.argv[1])
 SHOTS = sys.argv[2]
@@ -150,9 +150,7 @@ def check_startup(bench):
     if None in (form, gauge, percent, message):
         sys.exit("the window, its gauge, its \"0%\" label or its hidden message is not on the bus")
     # The boxes are filled when the window is first activated.
-    wait_for("MIN at start-up", lambda: text_of(find(bench, pyatspi.ROLE_TEXT, "MIN")), "300")
-    wait_for("MAX at start-up", lambda: text_of(find(bench, pyatspi.ROLE_TEXT, "MAX")), "100")
-    value = find(bench, pyatspi.ROLE_TEXT, "Valeur")
+    value = start_up_boxes(bench)["Valeur"]
     if text_of(value) != "0" or has(value, pyatspi.STATE_ENABLED):
         sys.exit(f"Valeur at start-up: {shown(text_of(value))}, enabled {has(value, pyatspi.STATE_ENABLED)}")
     if gauge_value(gauge) != 0:

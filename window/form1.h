@@ -5,9 +5,9 @@
 #include "toolkit/command_button.h"
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
-#include "toolkit/gauge_canvas.h"
 #include "toolkit/label.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/shape_canvas.h"
 #include "toolkit/slider.h"
 #include "toolkit/text_box.h"
 #include "toolkit/timer.h"
@@ -79,7 +79,7 @@ public:
     void onGoJallvoClick(const std::function<void()>& handler) const;
 
     // Controls.
-    GaugeCanvas& gauge() const { return *m_gauge; }
+    ShapeCanvas& gauge() const { return *m_gauge; }
     Shape& Barre(int index) const { return m_gauge->Barre(index); }
     Label& BarrePourCent() const { return *m_barrePourCent; }
     const ControlArray<CommandButton>& Depart() const { return m_depart; }
@@ -111,7 +111,7 @@ private:
     void Couleur_Click(int Index);
     void showMessage(Message message, std::int16_t bound);
 
-    GaugeCanvas* m_gauge = nullptr;
+    ShapeCanvas* m_gauge = nullptr;
     Label* m_barrePourCent = nullptr;
     ControlArray<CommandButton> m_depart;
     TextBox* m_valeur = nullptr;

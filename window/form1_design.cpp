@@ -58,7 +58,7 @@ Form1::Form1(QWidget* parent)
 void Form1::createControls()
 {
     // The canvas comes first, so every other control lies over the shapes.
-    m_gauge = new GaugeCanvas(this, design::outline);
+    m_gauge = new ShapeCanvas(this, design::outline);
     m_gauge->setAccessibleName(QStringLiteral("Jalvo"));
 
     m_barrePourCent = placed<Label>(this, design::percentage);

@@ -2,8 +2,8 @@
 
 #include "announcer.h"
 #include "form.h"
-#include "gauge_canvas.h"
 #include "message_label.h"
+#include "shape_canvas.h"
 #include "slider.h"
 #include "text_box_accessible.h"
 
@@ -41,7 +41,7 @@ private:
 // start) would be misread.
 class GaugeAccessible : public ValueAccessible {
 public:
-    explicit GaugeAccessible(GaugeCanvas* canvas)
+    explicit GaugeAccessible(ShapeCanvas* canvas)
         : ValueAccessible(canvas, QAccessible::ProgressBar)
     {
     }
@@ -49,7 +49,7 @@ public:
     // The outline, not the whole form the canvas spans.
     QRect rect() const override
     {
-        const QRect outline = canvas()->outlineRect();
+        const QRect outline = canvas()->shapeRect(0);
         return QRect(canvas()->parentWidget()->mapToGlobal(outline.topLeft()), outline.size());
     }
 
@@ -61,7 +61,7 @@ public:
 
 private:
     QString valueText() const override { return QString::number(canvas()->value()) + QLatin1Char('%'); }
-    GaugeCanvas* canvas() const { return static_cast<GaugeCanvas*>(widget()); }
+    ShapeCanvas* canvas() const { return static_cast<ShapeCanvas*>(widget()); }
 };
 
 // A widget whose name is a text it shows or says, in the notification role:
@@ -106,7 +106,7 @@ private:
 // answer for it stands for the whole object.
 QAccessibleInterface* benchFactory(const QString&, QObject* object)
 {
-    if (auto* gauge = qobject_cast<GaugeCanvas*>(object))
+    if (auto* gauge = qobject_cast<ShapeCanvas*>(object))
         return new GaugeAccessible(gauge);
     if (auto* message = qobject_cast<MessageLabel*>(object))
         return new NotificationAccessible<MessageLabel>(message);

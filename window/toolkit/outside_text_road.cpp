@@ -1,36 +1,18 @@
 #include "outside_text_road.h"
 
 #include "outside_text.h"
+#include "qt_edges.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QValidator>
-
-namespace {
-
-// Catches what reaches the line edit by its own roads all the same
-// (QLineEdit::paste called directly). Its length limit sits one above, so an
-// over-long paste is cut to a length this refuses, and the line edit undoes
-// it whole instead of keeping the cut text.
-class LengthLimit : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= outside_text::longest ? Acceptable : Invalid;
-    }
-};
-
-} // namespace
 
 OutsideTextRoad::OutsideTextRoad(QLineEdit& edit)
     : m_edit(edit)
 {
-    m_edit.setMaxLength(int(outside_text::longest) + 1);
-    m_edit.setValidator(new LengthLimit(&m_edit));
+    // What reaches the line edit by its own roads all the same.
+    qt_edges::refuseLongerPastesWhole(m_edit, outside_text::longest);
 }
 
 bool OutsideTextRoad::isOpen() const

@@ -2,6 +2,7 @@
 
 #include "form.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -42,6 +43,15 @@ Shape& ShapeCanvas::Load(int index)
 QRect ShapeCanvas::shapeRect(int index) const
 {
     return Scale(*this).snapped(m_shapes.at(index).twips()).toAlignedRect();
+}
+
+void ShapeCanvas::setValue(int percentage)
+{
+    if (percentage == m_value)
+        return;
+    m_value = percentage;
+    QAccessibleValueChangeEvent changed(this, percentage);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void ShapeCanvas::shapeChanged(const TwipsRect& before, const TwipsRect& after)

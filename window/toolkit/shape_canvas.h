@@ -16,7 +16,13 @@ class Form;
 // bands its moved edges swept, or the whole shape when it appears, empties or
 // changes colour; Qt paints the changes of one turn of the event loop
 // together. The form has nothing left to paint.
+//
+// To assistive technology the canvas is the gauge: its member 0, the outline,
+// and the fill are one progress bar from 0 to 100 (see accessibility.h), whose
+// value is the percentage it was last given, as the caption shows it.
 class ShapeCanvas : public QWidget {
+    Q_OBJECT
+
 public:
     ShapeCanvas(Form* form, const TwipsRect& member0);
 
@@ -27,6 +33,10 @@ public:
 
     // A shape's area in device-independent pixels of the form.
     QRect shapeRect(int index) const;
+
+    // Stores the percentage and tells a screen reader when it changed.
+    void setValue(int percentage);
+    int value() const { return m_value; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,4 +60,5 @@ private:
 
     const Form& m_form;
     std::deque<Shape> m_shapes; // a deque keeps references to members valid
+    int m_value = 0;
 };

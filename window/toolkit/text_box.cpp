@@ -1,8 +1,8 @@
 #include "text_box.h"
 
 #include "atspi_gate.h"
+#include "qt_edges.h"
 
-#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -10,11 +10,12 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QStyle>
+
+#include <algorithm>
 
 // The box: the key filter's road, the refusal mark, the text from outside
-// handed to its road, the context menu and the focus. An input method's
-// commits are in text_box_input_method.cpp.
+// handed to its road, an input method's commits, the context menu and the
+// focus.
 namespace {
 
 // Qt gives some editing keys a text too (Delete arrives as "\x7f"); those
@@ -59,31 +60,13 @@ TextBox::TextBox(QWidget* container, const TwipsRect& twips, const QString& text
     showText(text);
 }
 
-// The line edit scrolls its text as it paints, from where its last paint left
-// it: a text scrolled further than the new one is long comes back to its end
-// at the next paint, and to its start only at the one after. A text that may
-// not fit is painted once at once, so the paint that follows shows its start.
+// The line edit shows the new text from where it last painted the old one:
+// settled at once (qt_edges.h).
 void TextBox::showText(const QString& text)
 {
     setText(text);
     home(false);
-    if (isVisible() && mayOverflow(text))
-        repaint();
-}
-
-// Against the width the line edit leaves its text, within its frame, its text
-// margins and the two pixels it keeps on each side, less a character, so that
-// a doubtful text counts as too long. A text that fits even in the font's
-// widest characters is not laid out: the sweep writes one at every tick.
-bool TextBox::mayOverflow(const QString& text) const
-{
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const QMargins margins = textMargins();
-    const int room = contentsRect().width() - 2 * frame - margins.left() - margins.right() - 4;
-    const QFontMetrics metrics = fontMetrics();
-    if (text.size() * metrics.maxWidth() < room)
-        return false;
-    return metrics.horizontalAdvance(text) + metrics.averageCharWidth() >= room;
+    qt_edges::settleScroll(*this);
 }
 
 void TextBox::setRefused(bool refused)
@@ -167,6 +150,76 @@ void TextBox::dropEvent(QDropEvent* event)
     take(m_outside.drop(*event));
 }
 
+// An input method's pre-edit text is not typed yet, so it never shows; its
+// commit goes through the filter and what passes is committed in its place,
+// with the range it replaces and the selection it sets. A backspace in the
+// commit erases the character before it, so what follows the first one is
+// typed at the commit's place. A commit that would make the text too long, or
+// (in a box with no filter) holds half a character, is refused whole.
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString passed = m_keyPress ? passedCharacters(event->commitString()) : event->commitString();
+    if (!commitFits(passed, *event)) {
+        setRefused(true);
+        return event->accept();
+    }
+    if (!m_keyPress)
+        return QLineEdit::inputMethodEvent(event);
+    QList<QInputMethodEvent::Attribute> selections;
+    for (const auto& attribute : event->attributes())
+        if (attribute.type == QInputMethodEvent::Selection)
+            selections.append(attribute);
+    const qsizetype erased = passed.indexOf(QChar(backspaceCode));
+    if (erased < 0) {
+        commit(passed, replacementWithinText(passed, *event), selections);
+    } else {
+        if (hasSelectedText())
+            del(); // the commit meets the selection's place
+        const Range replaced = replacementWithinText(passed, *event);
+        const int place = cursorPosition() + replaced.start;
+        commit(passed.left(erased), replaced, {});
+        setCursorPosition(place + int(erased));
+        type(passed.mid(erased));
+        if (!selections.isEmpty())
+            commit(QString(), {}, selections);
+    }
+    event->accept();
+}
+
+bool TextBox::removesSelection(const QString& committed, const QInputMethodEvent& event) const
+{
+    return hasSelectedText() && (!committed.isEmpty() || event.replacementLength() > 0);
+}
+
+// Measured before anything changes: the text the commit meets, less what it
+// replaces, plus what it brings.
+bool TextBox::commitFits(const QString& committed, const QInputMethodEvent& event) const
+{
+    const qsizetype kept = text().size() - (removesSelection(committed, event) ? selectedText().size() : 0);
+    return outside_text::fits(kept, replacementWithinText(committed, event).length, committed);
+}
+
+// The line edit takes a replacement as given: one reaching past the end pads
+// the text with blanks, one starting before it removes characters nobody
+// named. It is cut to the text the commit meets, which has lost its selection
+// when the commit brings text or removes some.
+TextBox::Range TextBox::replacementWithinText(const QString& committed, const QInputMethodEvent& event) const
+{
+    const bool removes = removesSelection(committed, event);
+    const qint64 cursor = removes ? selectionStart() : cursorPosition();
+    const qint64 size = text().size() - (removes ? selectedText().size() : 0);
+    const qint64 from = std::clamp(cursor + event.replacementStart(), qint64(0), size);
+    const qint64 to = std::clamp(cursor + event.replacementStart() + event.replacementLength(), from, size);
+    return { int(from - cursor), int(to - from) };
+}
+
+void TextBox::commit(const QString& characters, Range replaced, const QList<QInputMethodEvent::Attribute>& selections)
+{
+    QInputMethodEvent filtered(QString(), selections);
+    filtered.setCommitString(characters, replaced.start, replaced.length);
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
 // Qt's menu names the clipboard and undo shortcuts beside its entries; a box
 // whose filter drops the control character such a key types keeps the entry
 // and loses the hint. Its paste takes the road of every text from outside.
@@ -174,11 +227,11 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* paste = qt_edges::pasteEntry(*menu)) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { take(m_outside.paste(QClipboard::Clipboard)); });
+    }
     for (QAction* action : menu->actions()) {
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) { // Qt's own label
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, [this] { take(m_outside.paste(QClipboard::Clipboard)); });
-        }
         const QString hint = action->text().section(QLatin1Char('\t'), 1);
         if (!hint.isEmpty() && !keyCanHonour(hint))
             action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
@@ -205,44 +258,17 @@ bool TextBox::keyCanHonour(const QString& shortcutHint) const
     return KeyAscii != 0;
 }
 
-// A click that gives the box the focus places the caret where it points, but
-// the line edit tells assistive technology of the caret only when it moves:
-// a click after the text, where the caret already stood, told nothing. Orca
-// takes the box it sees under the pointer as its focus from the click itself,
-// silently, then reads the line at a caret a click placed: without the caret
-// it said nothing at all. Told once the click has placed the caret.
+// What assistive technology is told of the caret and the selection as the
+// focus comes and goes (qt_edges.h).
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() == Qt::MouseFocusReason)
-        QMetaObject::invokeMethod(this, &TextBox::tellCaret, Qt::QueuedConnection);
+    qt_edges::tellCaretAfterClick(*this, *event);
 }
 
-void TextBox::tellCaret()
-{
-    if (!hasFocus())
-        return;
-    QAccessibleTextCursorEvent caret(this, cursorPosition());
-    QAccessible::updateAccessibility(&caret);
-}
-
-// The line edit drops the selection of a box that the focus leaves for another
-// control, and tells assistive technology so: Orca then says "Text unselected"
-// before it reads the next control. The selection goes as before, untold; a
-// screen reader reads a box's selection afresh when the box next takes the
-// focus. The box's accessible interface cannot hold the event back: the line
-// edit raises it itself, from its private selection slot, and Qt hands it
-// straight to the AT-SPI bridge, which asks the interface for its path alone;
-// the interface is read only when the screen reader asks back, after the
-// selection has gone. Qt's one hook between the two is the update handler: it
-// is held for this one deselect, which raises that one event, then given back.
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-        const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-        deselect();
-        QAccessible::installUpdateHandler(previous);
-    }
+    qt_edges::deselectUntold(*this, *event);
     QLineEdit::focusOutEvent(event);
 }
 

@@ -69,8 +69,6 @@ private:
         int length;
     };
 
-    void tellCaret();
-    bool mayOverflow(const QString& text) const;
     // Marks the box when the road refused the text; says whether it was taken.
     bool take(OutsideTextRoad::Outcome outcome);
     QString passedCharacters(const QString& typed) const;

@@ -1,6 +1,7 @@
 #include "text_box_accessible.h"
 
 #include "outside_text.h"
+#include "qt_edges.h"
 #include "text_boundaries.h"
 #include "text_box.h"
 
@@ -12,14 +13,11 @@
 namespace {
 
 // Qt's own line edit interface (private to Qt) reports every text-attribute
-// range as empty (offset..offset); Orca 43 splits the text along those ranges
-// and loses characters ("300" was read "30"). This one reports one run, the
-// whole text, with no attributes. Replacing it implements the editable text
-// too, which assistive tools and voice control need to enter a value: text
-// they set is taken as a paste (see TextBox::replaceRange). Every offset a
-// caller gives is brought inside the text first (outside_text.h): Qt's own
-// interface takes end - start of two ints, which overflows, and hands a
-// negative length to the line edit, whose caret then leaves the text.
+// range as empty; this one reports one run, the whole text, with no
+// attributes (qt_edges.h). Replacing it implements the editable text too, which assistive tools and voice control need
+// to enter a value: text they set is taken as a paste (see TextBox::replaceRange). Every offset a caller gives is
+// brought inside the text first (outside_text.h): Qt's own interface takes end - start of two ints, which overflows,
+// and hands a negative length to the line edit, whose caret then leaves the text.
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
@@ -98,8 +96,7 @@ public:
 
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
-        *startOffset = 0;
-        *endOffset = characterCount();
+        qt_edges::wholeTextRun(characterCount(), startOffset, endOffset);
         return {};
     }
 

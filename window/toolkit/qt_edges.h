@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QAction;
+class QFocusEvent;
+class QLineEdit;
+class QMenu;
+
+// Where the toolkit stands in front of a behaviour of Qt's own line edit, one
+// function each, with the Qt versions it was measured on (6.4 on Debian 12,
+// 6.8 on Debian 13). tests/qt_edges_test.cpp shows each behaviour on a plain
+// line edit: once its case fails on a new Qt, the function can go.
+namespace qt_edges {
+
+// Qt 6.4, 6.8: the line edit's menu connects its Paste entry to
+// QLineEdit::paste, which no subclass can take over. Qt 6.8 names the entry
+// "edit-paste"; Qt 6.4 names it not, and it is known there by Qt's own label
+// alone. nullptr when the menu has none.
+[[nodiscard]] QAction* pasteEntry(const QMenu& menu);
+
+// Qt 6.4, 6.8: the line edit's length limit cuts a longer paste and keeps what
+// fits. Held one above `longest`, with a validator that refuses more, a paste
+// that reaches the line edit by its own roads (QLineEdit::paste) is undone
+// whole.
+void refuseLongerPastesWhole(QLineEdit& edit, qsizetype longest);
+
+// Qt 6.4, 6.8: the width the line edit leaves its text: within its frame and
+// text margins, less the two pixels it keeps on each side, which it does not
+// tell.
+[[nodiscard]] int textRoom(const QLineEdit& edit);
+
+// Qt 6.4, 6.8: the line edit works out how far its text is scrolled when it
+// paints, from where its last paint left it: a text scrolled further than the
+// new one is long comes back to its end at the next paint, and to the caret
+// only at the one after. A shown line edit whose text may not fit its room is
+// painted once at once, so the paint that follows shows the caret's place. A
+// text that fits even in the font's widest characters is not laid out: the
+// sweep writes one at every tick.
+void settleScroll(QLineEdit& edit);
+
+// Qt 6.4, 6.8: the line edit drops the selection when the focus leaves it for
+// another control, and tells assistive technology so, from its private
+// selection slot, straight to the AT-SPI bridge: Orca 43 and 48 then say
+// "Text unselected" about a box the operator has left. Qt's one hook between
+// the two, the update handler, is held for this one deselect, which raises
+// that one event. Call before QLineEdit::focusOutEvent.
+void deselectUntold(QLineEdit& edit, const QFocusEvent& event);
+
+// Qt 6.4, 6.8: the line edit tells assistive technology of the caret only when
+// it moves, so a click that gives it the focus where the caret already stood
+// tells nothing. Orca 43 takes the box under the pointer as its focus from
+// the click itself, silently, then reads the line at the caret the click
+// placed: it said nothing. Told once the click has placed the caret. (Orca
+// 48 reads the box at the focus event and needs it not.) Call after
+// QLineEdit::focusInEvent.
+void tellCaretAfterClick(QLineEdit& edit, const QFocusEvent& event);
+
+// Qt 6.4, 6.8: Qt's own accessible line edit reports every text-attribute
+// range as empty (offset..offset); Orca 43 splits the text along those ranges
+// and loses characters ("300" was read "30"). A text with no attributes is
+// one run: the whole text, of `characterCount` characters.
+void wholeTextRun(int characterCount, int* startOffset, int* endOffset);
+
+} // namespace qt_edges
