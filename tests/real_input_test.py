@@ -6,6 +6,7 @@ import time
 import pyatspi
 
 from bench_on_bus import click, find, find_bench, keys, text_of, wait_for
+from design_table import DESIGN
 
 
 def main():
@@ -14,9 +15,9 @@ def main():
     maximum = find(bench, pyatspi.ROLE_TEXT, "MAX")
     slider = find(bench, pyatspi.ROLE_SLIDER, "Pas en ms")
     # Start-up without activation: the bounds and the period are in place.
-    wait_for("MIN at start-up", lambda: text_of(minimum), "300")
-    wait_for("MAX at start-up", lambda: text_of(maximum), "100")
-    wait_for("period at start-up", lambda: slider.queryValue().currentValue, 500.0)
+    wait_for("MIN at start-up", lambda: text_of(minimum), str(DESIGN["startValeurMin"]))
+    wait_for("MAX at start-up", lambda: text_of(maximum), str(DESIGN["startValeurMax"]))
+    wait_for("period at start-up", lambda: slider.queryValue().currentValue, float(DESIGN["startPeriod"]))
 
     # Dead keys and compose reach the key filter: accented letters and a
     # lone circumflex are dropped, digits and "-" pass, backspace erases.
