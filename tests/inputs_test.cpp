@@ -717,26 +717,23 @@ void InputsTest::boundThatDoesNotFitStoresNothing_data()
     QTest::addColumn<QString>("min");
     QTest::addColumn<QString>("max");
     QTest::addColumn<QString>("message");
-    QTest::newRow("MIN too big") << "40000"
-                                 << "50"
-                                 << "MIN hors de -32768..32767";
-    QTest::newRow("MAX too small") << "0"
-                                   << "-32769"
-                                   << "MAX hors de -32768..32767";
-    QTest::newRow("MAX just past, MIN stored first in the original") << "10"
-                                                                     << "32768"
-                                                                     << "MAX hors de -32768..32767";
-    QTest::newRow("both: MIN named") << "1e400"
-                                     << "99999"
-                                     << "MIN hors de -32768..32767";
-    QTest::newRow("four hex digits are not negative") << "0"
-                                                      << "&HFFFF"
-                                                      << "MAX hors de -32768..32767";
-    QTest::newRow("octal past 16 bits") << "&O177777"
-                                        << "0"
-                                        << "MIN hors de -32768..32767";
-    QTest::newRow("5000 digits") << QString(5000, '9') << "0"
-                                 << "MIN hors de -32768..32767";
+    const QString fiveThousandDigits(5000, '9');
+    const struct {
+        const char* name;
+        QString min;
+        QString max;
+        const char* message;
+    } rows[] = {
+        { "MIN too big", "40000", "50", "MIN hors de -32768..32767" },
+        { "MAX too small", "0", "-32769", "MAX hors de -32768..32767" },
+        { "MAX just past, MIN stored first in the original", "10", "32768", "MAX hors de -32768..32767" },
+        { "both: MIN named", "1e400", "99999", "MIN hors de -32768..32767" },
+        { "four hex digits are not negative", "0", "&HFFFF", "MAX hors de -32768..32767" },
+        { "octal past 16 bits", "&O177777", "0", "MIN hors de -32768..32767" },
+        { "5000 digits", fiveThousandDigits, "0", "MIN hors de -32768..32767" },
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << r.min << r.max << r.message;
 }
 
 void InputsTest::boundThatDoesNotFitStoresNothing()
