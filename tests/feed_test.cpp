@@ -129,6 +129,7 @@ void FeedTest::manualSendDrawsTheWorkedValues_data()
         for (const auto& r : ranges)
             QTest::addRow("%s, %s", r.name, w.typed) << r.min << r.max << w.typed << w.typed << w.caption << w.width
                                                      << (r.inverted ? w.invertedLeft : 120.0f) << w.message;
+    // Worked out by hand, with the fill anchored at the left edge, 120.
     const struct {
         const char* name;
         const char* min;
@@ -138,7 +139,7 @@ void FeedTest::manualSendDrawsTheWorkedValues_data()
         const char* caption;
         float width;
         const char* message;
-    } read[] = {
+    } rows[] = {
         { "read as typed: 007", "300", "100", "007", "7", "0%", 0, "Inférieur à 100" },
         { "read as typed: 12-3", "0", "100", "12-3", "12", "12%", 2176.2f, "" },
         { "read as typed: lone minus", "0", "100", "-", "0", "0%", 0, "" },
@@ -146,36 +147,24 @@ void FeedTest::manualSendDrawsTheWorkedValues_data()
         { "0..7, 3", "0", "7", "3", "3", "43%", 7772.1431f, "" },
         { "0..7, 7", "0", "7", "7", "7", "100%", 18135.0001f, "" },
         { "negative bounds", "-50", "-150", "-160", "-160", "0%", 0, "Inférieur à -150" },
-    };
-    for (const auto& r : read)
-        QTest::newRow(r.name) << r.min << r.max << r.typed << r.box << r.caption << r.width << 120.0f << r.message;
-    // The number as read, rendered in the box and in the message: no "-0",
-    // no leading blank or zero, the sign and every digit at both ends of
-    // each width.
-    const struct {
-        const char* name;
-        const char* min;
-        const char* max;
-        const char* typed;
-        const char* box;
-        const char* message;
-    } rendered[] = {
-        { "minus zero", "300", "100", "-0", "0", "Inférieur à 100" },
-        { "blanks inside", "300", "100", " 4 2", "42", "Inférieur à 100" },
-        { "plus sign", "300", "100", "+40", "40", "Inférieur à 100" },
-        { "negative", "300", "100", "-40", "-40", "Inférieur à 100" },
-        { "32-bit low end", "300", "100", "-2147483648", "-2147483648", "Inférieur à 100" },
-        { "32-bit high end", "300", "100", "2147483647", "2147483647", "Supérieur à 300" },
-        { "16-bit high bound", "-32768", "32767", "32768", "32768", "Supérieur à 32767" },
-        { "16-bit low bound", "-32768", "32767", "-32769", "-32769", "Inférieur à -32768" },
+        // The number as read, rendered in the box and in the message: no
+        // "-0", no leading blank or zero, the sign and every digit at both
+        // ends of each width.
+        { "rendered: minus zero", "300", "100", "-0", "0", "0%", 0, "Inférieur à 100" },
+        { "rendered: blanks inside", "300", "100", " 4 2", "42", "0%", 0, "Inférieur à 100" },
+        { "rendered: plus sign", "300", "100", "+40", "40", "0%", 0, "Inférieur à 100" },
+        { "rendered: negative", "300", "100", "-40", "-40", "0%", 0, "Inférieur à 100" },
+        { "rendered: 32-bit low end", "300", "100", "-2147483648", "-2147483648", "0%", 0, "Inférieur à 100" },
+        { "rendered: 32-bit high end", "300", "100", "2147483647", "2147483647", "0%", 0, "Supérieur à 300" },
+        { "rendered: 16-bit high bound", "-32768", "32767", "32768", "32768", "0%", 0, "Supérieur à 32767" },
+        { "rendered: 16-bit low bound", "-32768", "32767", "-32769", "-32769", "0%", 0, "Inférieur à -32768" },
         // Read as a double first, which a text a few units in its last place
         // off a half becomes.
-        { "just under 1.5", "300", "100", "1.4999999999999999999", "2", "Inférieur à 100" },
-        { "just over 2.5", "300", "100", "2.50000000000000044", "3", "Inférieur à 100" },
+        { "rendered: just under 1.5", "300", "100", "1.4999999999999999999", "2", "0%", 0, "Inférieur à 100" },
+        { "rendered: just over 2.5", "300", "100", "2.50000000000000044", "3", "0%", 0, "Inférieur à 100" },
     };
-    for (const auto& r : rendered)
-        QTest::addRow("rendered: %s", r.name)
-            << r.min << r.max << r.typed << r.box << "0%" << 0.0f << 120.0f << QString::fromUtf8(r.message);
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << r.min << r.max << r.typed << r.box << r.caption << r.width << 120.0f << r.message;
 }
 
 void FeedTest::manualSendDrawsTheWorkedValues()
