@@ -72,7 +72,15 @@ def main():
             print("  found:", node)
         sys.exit(1)
     check_names(nodes)
+    check_options(nodes)
     print(f"{len(EXPECTED)} controls reachable over AT-SPI")
+
+
+def check_options(nodes):
+    """The colour options are the design table's, in its order, and no more."""
+    options = [n["name"] for n in nodes if n["role"] == pyatspi.ROLE_RADIO_BUTTON]
+    if options != captions():
+        sys.exit(f"the colour options on the bus: {options}, the design's: {captions()}")
 
 
 def check_names(nodes):
