@@ -5,7 +5,6 @@
 // hidden controls, no screen-reader layer, no translations). What
 // any program pays for that visible work, the floor of the bench's start-up.
 #include "artwork.h"
-#include "colours.h"
 #include "form1_design.h"
 #include "window_font.h"
 
@@ -31,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), colours::windowGrey);
+        painter.fillRect(rect(), design::windowGrey);
         painter.setPen(Qt::black);
         painter.drawRect(pixels(*this, design::outline).adjusted(0, 0, -1, -1));
     }
@@ -82,8 +81,8 @@ void fillWindow(QWidget& window)
 
     // The bounds as the window opens with them: MIN 300, MAX 100.
     QGroupBox* bounds = frame(&window, design::minMaxFrame);
-    placed<QLineEdit>(bounds, design::minMax[0].twips, QStringLiteral("300"));
-    placed<QLineEdit>(bounds, design::minMax[1].twips, QStringLiteral("100"));
+    placed<QLineEdit>(bounds, design::minMax[0].twips, QString::number(design::startValeurMin));
+    placed<QLineEdit>(bounds, design::minMax[1].twips, QString::number(design::startValeurMax));
     placed<QPushButton>(bounds, design::minMaxGO);
 
     QGroupBox* colours = frame(&window, design::frame1);

@@ -21,10 +21,11 @@ import xml.etree.ElementTree as ElementTree
 from gi.repository import Gio, GLib
 
 from bench_on_bus import accessibility_bus, find_bench, name_of, shown, start_up_boxes, wait_for, walk
+from design_table import DESIGN
 
 LOWEST, HIGHEST = -2**31, 2**31 - 1
 EMOJI = "\U0001F600"  # two UTF-16 units, one character
-LONGEST = 65536  # the longest text a box holds
+LONGEST = DESIGN["longestText"]  # the longest text a box holds
 SECOND = 1000  # ms: a call answered later holds the bus and the tool up
 GROWTH = 1 << 30  # bytes the bench's memory may grow by over the sweep
 PAIR_TEXT = "1" + EMOJI + "0"  # MAX during the sweep: offset 2 splits the pair

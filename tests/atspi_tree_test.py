@@ -8,6 +8,7 @@ import time
 import pyatspi
 
 from bench_on_bus import find_bench
+from design_table import DESIGN, caption, captions
 
 
 def describe(node):
@@ -32,26 +33,27 @@ def flatten(node):
         yield from flatten(node.getChildAtIndex(i))
 
 
+# Every option of the design's table, the names of the controls with a
+# caption, and the values start-up sets, as the table gives them.
 EXPECTED = [
-    {"role": pyatspi.ROLE_FRAME, "name": "Test Jalvo Zorvane (min300 max 100)"},
+    {"role": pyatspi.ROLE_FRAME, "name": DESIGN["caption"]},
     {"role": pyatspi.ROLE_PROGRESS_BAR, "name": "Jalvo", "value": (0.0, 0.0, 100.0)},
-    {"role": pyatspi.ROLE_LABEL, "name": "0%"},
+    {"role": pyatspi.ROLE_LABEL, "name": caption("BarrePourCent")},
     {"role": pyatspi.ROLE_PUSH_BUTTON, "name": "Départ Auto", "description": "Lacement d'un balayage automatique"},
     {"role": pyatspi.ROLE_PUSH_BUTTON, "name": "Manuel"},
     {"role": pyatspi.ROLE_TEXT, "name": "Valeur", "description": "Valeur a afficher dans le Jalvo", "text": "0"},
     {"role": pyatspi.ROLE_PUSH_BUTTON, "name": "Go Jallvo", "description": "Envoi de la valeur au Jalvo"},
-    {"role": pyatspi.ROLE_NOTIFICATION, "name": "Label1"},
+    {"role": pyatspi.ROLE_NOTIFICATION, "name": caption("VisuErreur")},
     {"role": pyatspi.ROLE_SLIDER, "name": "Pas en ms", "description": "Pas en ms  en automatique",
-     "value": (500.0, 20.0, 1000.0)},
+     "value": (float(DESIGN["startPeriod"]), float(DESIGN["slider1"]["minimum"]), float(DESIGN["slider1"]["maximum"]))},
     {"role": pyatspi.ROLE_PANEL, "name": "Min Max de l'entrée", "description": "Modification des MIN et Max d'entrée"},
-    {"role": pyatspi.ROLE_TEXT, "name": "MAX", "description": "Valeur MAX de l'entrée", "text": "100"},
-    {"role": pyatspi.ROLE_TEXT, "name": "MIN", "description": "Valeur MIN de l'entrée", "text": "300"},
+    {"role": pyatspi.ROLE_TEXT, "name": "MAX", "description": "Valeur MAX de l'entrée",
+     "text": str(DESIGN["startValeurMax"])},
+    {"role": pyatspi.ROLE_TEXT, "name": "MIN", "description": "Valeur MIN de l'entrée",
+     "text": str(DESIGN["startValeurMin"])},
     {"role": pyatspi.ROLE_PUSH_BUTTON, "name": "GO", "description": "Prendre en compte les nouvelles limites"},
     {"role": pyatspi.ROLE_PANEL, "name": "Couleur du Jalvo", "description": "Choix de la couleur"},
-    {"role": pyatspi.ROLE_RADIO_BUTTON, "name": "Vert"},
-    {"role": pyatspi.ROLE_RADIO_BUTTON, "name": "Rouge"},
-    {"role": pyatspi.ROLE_RADIO_BUTTON, "name": "Bleu"},
-]
+] + [{"role": pyatspi.ROLE_RADIO_BUTTON, "name": name} for name in captions()]
 
 
 def main():
@@ -70,7 +72,15 @@ def main():
             print("  found:", node)
         sys.exit(1)
     check_names(nodes)
+    check_options(nodes)
     print(f"{len(EXPECTED)} controls reachable over AT-SPI")
+
+
+def check_options(nodes):
+    """The colour options are the design table's, in its order, and no more."""
+    options = [n["name"] for n in nodes if n["role"] == pyatspi.ROLE_RADIO_BUTTON]
+    if options != captions():
+        sys.exit(f"the colour options on the bus: {options}, the design's: {captions()}")
 
 
 def check_names(nodes):

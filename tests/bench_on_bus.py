@@ -8,6 +8,8 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
+from design_table import DESIGN
+
 
 RECORDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts", "test-records.sh")
 
@@ -73,7 +75,7 @@ def wait_for(what, read, expected):
 
 
 # The bounds' boxes once the window has first been activated, which fills them.
-START_UP = {"MIN": "300", "MAX": "100"}
+START_UP = {"MIN": str(DESIGN["startValeurMin"]), "MAX": str(DESIGN["startValeurMax"])}
 
 
 def start_up_boxes(bench):

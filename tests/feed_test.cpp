@@ -119,76 +119,52 @@ void FeedTest::manualSendDrawsTheWorkedValues_data()
         { "300", "100%", 18135, 120, "" },
         { "301", "0%", 0, 120, "Supérieur à 300" },
     };
-    for (const auto& w : worked) {
-        QTest::addRow("inverted, %s", w.typed)
-            << "300"
-            << "100" << w.typed << w.typed << w.caption << w.width << w.invertedLeft << w.message;
-        QTest::addRow("normal, %s", w.typed)
-            << "100"
-            << "300" << w.typed << w.typed << w.caption << w.width << 120.0f << w.message;
-    }
-    QTest::newRow("read as typed: 007") << "300"
-                                        << "100"
-                                        << "007"
-                                        << "7"
-                                        << "0%" << 0.0f << 120.0f << "Inférieur à 100";
-    QTest::newRow("read as typed: 12-3") << "0"
-                                         << "100"
-                                         << "12-3"
-                                         << "12"
-                                         << "12%" << 2176.2f << 120.0f << "";
-    QTest::newRow("read as typed: lone minus") << "0"
-                                               << "100"
-                                               << "-"
-                                               << "0"
-                                               << "0%" << 0.0f << 120.0f << "";
-    // The number as read, rendered in the box and in the message: no "-0",
-    // no leading blank or zero, the sign and every digit at both ends of
-    // each width.
+    const struct {
+        const char* name;
+        const char* min;
+        const char* max;
+        bool inverted;
+    } ranges[] = { { "inverted", "300", "100", true }, { "normal", "100", "300", false } };
+    for (const auto& w : worked)
+        for (const auto& r : ranges)
+            QTest::addRow("%s, %s", r.name, w.typed) << r.min << r.max << w.typed << w.typed << w.caption << w.width
+                                                     << (r.inverted ? w.invertedLeft : 120.0f) << w.message;
+    // Worked out by hand, with the fill anchored at the left edge, 120.
     const struct {
         const char* name;
         const char* min;
         const char* max;
         const char* typed;
         const char* box;
+        const char* caption;
+        float width;
         const char* message;
-    } rendered[] = {
-        { "minus zero", "300", "100", "-0", "0", "Inférieur à 100" },
-        { "blanks inside", "300", "100", " 4 2", "42", "Inférieur à 100" },
-        { "plus sign", "300", "100", "+40", "40", "Inférieur à 100" },
-        { "negative", "300", "100", "-40", "-40", "Inférieur à 100" },
-        { "32-bit low end", "300", "100", "-2147483648", "-2147483648", "Inférieur à 100" },
-        { "32-bit high end", "300", "100", "2147483647", "2147483647", "Supérieur à 300" },
-        { "16-bit high bound", "-32768", "32767", "32768", "32768", "Supérieur à 32767" },
-        { "16-bit low bound", "-32768", "32767", "-32769", "-32769", "Inférieur à -32768" },
+    } rows[] = {
+        { "read as typed: 007", "300", "100", "007", "7", "0%", 0, "Inférieur à 100" },
+        { "read as typed: 12-3", "0", "100", "12-3", "12", "12%", 2176.2f, "" },
+        { "read as typed: lone minus", "0", "100", "-", "0", "0%", 0, "" },
+        { "0..30001, 150", "0", "30001", "150", "150", "1%", 90.675f, "" },
+        { "0..7, 3", "0", "7", "3", "3", "43%", 7772.1431f, "" },
+        { "0..7, 7", "0", "7", "7", "7", "100%", 18135.0001f, "" },
+        { "negative bounds", "-50", "-150", "-160", "-160", "0%", 0, "Inférieur à -150" },
+        // The number as read, rendered in the box and in the message: no
+        // "-0", no leading blank or zero, the sign and every digit at both
+        // ends of each width.
+        { "rendered: minus zero", "300", "100", "-0", "0", "0%", 0, "Inférieur à 100" },
+        { "rendered: blanks inside", "300", "100", " 4 2", "42", "0%", 0, "Inférieur à 100" },
+        { "rendered: plus sign", "300", "100", "+40", "40", "0%", 0, "Inférieur à 100" },
+        { "rendered: negative", "300", "100", "-40", "-40", "0%", 0, "Inférieur à 100" },
+        { "rendered: 32-bit low end", "300", "100", "-2147483648", "-2147483648", "0%", 0, "Inférieur à 100" },
+        { "rendered: 32-bit high end", "300", "100", "2147483647", "2147483647", "0%", 0, "Supérieur à 300" },
+        { "rendered: 16-bit high bound", "-32768", "32767", "32768", "32768", "0%", 0, "Supérieur à 32767" },
+        { "rendered: 16-bit low bound", "-32768", "32767", "-32769", "-32769", "0%", 0, "Inférieur à -32768" },
         // Read as a double first, which a text a few units in its last place
         // off a half becomes.
-        { "just under 1.5", "300", "100", "1.4999999999999999999", "2", "Inférieur à 100" },
-        { "just over 2.5", "300", "100", "2.50000000000000044", "3", "Inférieur à 100" },
+        { "rendered: just under 1.5", "300", "100", "1.4999999999999999999", "2", "0%", 0, "Inférieur à 100" },
+        { "rendered: just over 2.5", "300", "100", "2.50000000000000044", "3", "0%", 0, "Inférieur à 100" },
     };
-    for (const auto& r : rendered)
-        QTest::addRow("rendered: %s", r.name)
-            << r.min << r.max << r.typed << r.box << "0%" << 0.0f << 120.0f << QString::fromUtf8(r.message);
-    QTest::newRow("0..30001, 150") << "0"
-                                   << "30001"
-                                   << "150"
-                                   << "150"
-                                   << "1%" << 90.675f << 120.0f << "";
-    QTest::newRow("0..7, 3") << "0"
-                             << "7"
-                             << "3"
-                             << "3"
-                             << "43%" << 7772.1431f << 120.0f << "";
-    QTest::newRow("0..7, 7") << "0"
-                             << "7"
-                             << "7"
-                             << "7"
-                             << "100%" << 18135.0001f << 120.0f << "";
-    QTest::newRow("negative bounds") << "-50"
-                                     << "-150"
-                                     << "-160"
-                                     << "-160"
-                                     << "0%" << 0.0f << 120.0f << "Inférieur à -150";
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << r.min << r.max << r.typed << r.box << r.caption << r.width << 120.0f << r.message;
 }
 
 void FeedTest::manualSendDrawsTheWorkedValues()
@@ -315,15 +291,21 @@ void FeedTest::sweepStartsWhereTheBoundsPutNinety_data()
     QTest::addColumn<int>("sweepValue");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("message");
-    QTest::newRow("90 above 0..50") << "0"
-                                    << "50" << 5 << 90 << "0%"
-                                    << "Supérieur à 50";
-    QTest::newRow("90 inside 0..100, first tick") << "0"
-                                                  << "100" << 1 << 91 << "90%"
-                                                  << "";
-    QTest::newRow("90 inside 0..100, halted") << "0"
-                                              << "100" << 20 << 101 << "100%"
-                                              << "Supérieur à 100";
+    const struct {
+        const char* name;
+        const char* min;
+        const char* max;
+        int ticks;
+        int sweepValue;
+        const char* caption;
+        const char* message;
+    } rows[] = {
+        { "90 above 0..50", "0", "50", 5, 90, "0%", "Supérieur à 50" },
+        { "90 inside 0..100, first tick", "0", "100", 1, 91, "90%", "" },
+        { "90 inside 0..100, halted", "0", "100", 20, 101, "100%", "Supérieur à 100" },
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << r.min << r.max << r.ticks << r.sweepValue << r.caption << r.message;
 }
 
 void FeedTest::sweepStartsWhereTheBoundsPutNinety()
@@ -351,12 +333,18 @@ void FeedTest::switchingToManualShowsTheSweepValue_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("message");
-    QTest::newRow("while advancing, after 150") << 61 << "151"
-                                                << "26%"
-                                                << "";
-    QTest::newRow("after halting at 301") << 250 << "301"
-                                          << "100%"
-                                          << "Supérieur à 300";
+    const struct {
+        const char* name;
+        int ticks;
+        const char* box;
+        const char* caption;
+        const char* message;
+    } rows[] = {
+        { "while advancing, after 150", 61, "151", "26%", "" },
+        { "after halting at 301", 250, "301", "100%", "Supérieur à 300" },
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << r.ticks << r.box << r.caption << r.message;
 }
 
 void FeedTest::switchingToManualShowsTheSweepValue()
@@ -487,18 +475,19 @@ void FeedTest::gaugeLimitsShowAMessageAndDrawNothing_data()
     QTest::addColumn<QString>("max");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("value equal to two equal bounds") << "90"
-                                                     << "90"
-                                                     << "90"
-                                                     << "Bornes égales : valeur non affichable";
-    QTest::newRow("range of 32768 units, lower end") << "0"
-                                                     << "-32768"
-                                                     << "-32768"
-                                                     << "Écart des bornes > 32767 : non affichable";
-    QTest::newRow("range of 32768 units, upper end") << "0"
-                                                     << "-32768"
-                                                     << "0"
-                                                     << "Écart des bornes > 32767 : non affichable";
+    const struct {
+        const char* name;
+        const char* min;
+        const char* max;
+        const char* typed;
+        const char* message;
+    } rows[] = {
+        { "value equal to two equal bounds", "90", "90", "90", "Bornes égales : valeur non affichable" },
+        { "range of 32768 units, lower end", "0", "-32768", "-32768", "Écart des bornes > 32767 : non affichable" },
+        { "range of 32768 units, upper end", "0", "-32768", "0", "Écart des bornes > 32767 : non affichable" },
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << r.min << r.max << r.typed << r.message;
 }
 
 void FeedTest::gaugeLimitsShowAMessageAndDrawNothing()
@@ -584,14 +573,19 @@ void FeedTest::tickRepaintsOnlyTheBandTheFillMoved_data()
     QTest::addColumn<QString>("min");
     QTest::addColumn<QString>("max");
     QTest::addColumn<int>("from");
-    QTest::newRow("inverted, almost full") << "300"
-                                           << "100" << 290;
-    QTest::newRow("inverted, half") << "300"
-                                    << "100" << 200;
-    QTest::newRow("upright, almost full") << "100"
-                                          << "300" << 290;
-    QTest::newRow("upright, first unit") << "100"
-                                         << "300" << 100;
+    const struct {
+        const char* name;
+        const char* min;
+        const char* max;
+        int from;
+    } rows[] = {
+        { "inverted, almost full", "300", "100", 290 },
+        { "inverted, half", "300", "100", 200 },
+        { "upright, almost full", "100", "300", 290 },
+        { "upright, first unit", "100", "300", 100 },
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << r.min << r.max << r.from;
 }
 
 // One step moves one end of the fill by a unit: the gauge repaints the band

@@ -1,4 +1,5 @@
 #include "bench_window.h"
+#include "form1_design.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -6,6 +7,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+
+#include <vector>
 
 class InputsTest : public BenchTestCase {
     Q_OBJECT
@@ -717,26 +720,23 @@ void InputsTest::boundThatDoesNotFitStoresNothing_data()
     QTest::addColumn<QString>("min");
     QTest::addColumn<QString>("max");
     QTest::addColumn<QString>("message");
-    QTest::newRow("MIN too big") << "40000"
-                                 << "50"
-                                 << "MIN hors de -32768..32767";
-    QTest::newRow("MAX too small") << "0"
-                                   << "-32769"
-                                   << "MAX hors de -32768..32767";
-    QTest::newRow("MAX just past, MIN stored first in the original") << "10"
-                                                                     << "32768"
-                                                                     << "MAX hors de -32768..32767";
-    QTest::newRow("both: MIN named") << "1e400"
-                                     << "99999"
-                                     << "MIN hors de -32768..32767";
-    QTest::newRow("four hex digits are not negative") << "0"
-                                                      << "&HFFFF"
-                                                      << "MAX hors de -32768..32767";
-    QTest::newRow("octal past 16 bits") << "&O177777"
-                                        << "0"
-                                        << "MIN hors de -32768..32767";
-    QTest::newRow("5000 digits") << QString(5000, '9') << "0"
-                                 << "MIN hors de -32768..32767";
+    const QString fiveThousandDigits(5000, '9');
+    const struct {
+        const char* name;
+        QString min;
+        QString max;
+        const char* message;
+    } rows[] = {
+        { "MIN too big", "40000", "50", "MIN hors de -32768..32767" },
+        { "MAX too small", "0", "-32769", "MAX hors de -32768..32767" },
+        { "MAX just past, MIN stored first in the original", "10", "32768", "MAX hors de -32768..32767" },
+        { "both: MIN named", "1e400", "99999", "MIN hors de -32768..32767" },
+        { "four hex digits are not negative", "0", "&HFFFF", "MAX hors de -32768..32767" },
+        { "octal past 16 bits", "&O177777", "0", "MIN hors de -32768..32767" },
+        { "5000 digits", fiveThousandDigits, "0", "MIN hors de -32768..32767" },
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << r.min << r.max << r.message;
 }
 
 void InputsTest::boundThatDoesNotFitStoresNothing()
@@ -760,29 +760,36 @@ void InputsTest::boundThatDoesNotFitStoresNothing()
     QCOMPARE(form().MinMax().at(0)->text(), min);
 }
 
+// Each option gives the fill the colour the design's table gives it: every
+// option from the last to the first, then the last again.
 void InputsTest::colourOptionsRecolourTheCurrentFill()
 {
+    namespace design = form1_design;
     form().Valeur().setText("150");
     QTest::mouseClick(&form().GoJallvo(), Qt::LeftButton);
-    const QColor colours[] = { QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255) };
     const QPoint insideFill(13721 / 15 + 20, 240 / 15 + 5);
-    for (const int i : { 2, 1, 0, 2 }) {
+    std::vector<int> order;
+    for (int i = design::couleurCount - 1; i >= 0; --i)
+        order.push_back(i);
+    order.push_back(design::couleurCount - 1);
+    for (const int i : order) {
         OptionButton* option = form().Couleur().at(i);
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-        QCOMPARE(form().Barre(1).BackColor(), colours[i]);
+        QCOMPARE(form().Barre(1).BackColor(), design::couleurs[i].fill);
         QCOMPARE(form().Barre(1).twipsWidth(), 4533.75f);
         QCOMPARE(form().Barre(1).twipsLeft(), 13721.25f);
-        QCOMPARE(form().grab().toImage().pixelColor(insideFill), colours[i]);
+        QCOMPARE(form().grab().toImage().pixelColor(insideFill), design::couleurs[i].fill);
     }
     // Arrow keys move the selection, and the colour follows.
-    form().Couleur().at(2)->setFocus();
-    QTest::keyClick(form().Couleur().at(2), Qt::Key_Up);
-    QVERIFY(form().Couleur().at(1)->isChecked());
-    QCOMPARE(form().Barre(1).BackColor(), colours[1]);
+    const int last = design::couleurCount - 1;
+    form().Couleur().at(last)->setFocus();
+    QTest::keyClick(form().Couleur().at(last), Qt::Key_Up);
+    QVERIFY(form().Couleur().at(last - 1)->isChecked());
+    QCOMPARE(form().Barre(1).BackColor(), design::couleurs[last - 1].fill);
     // Later values keep the chosen colour.
     form().Valeur().setText("300");
     QTest::mouseClick(&form().GoJallvo(), Qt::LeftButton);
-    QCOMPARE(form().Barre(1).BackColor(), colours[1]);
+    QCOMPARE(form().Barre(1).BackColor(), design::couleurs[last - 1].fill);
 }
 
 QTEST_MAIN(InputsTest)

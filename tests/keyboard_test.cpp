@@ -1,6 +1,7 @@
 // The whole bench driven from the keyboard alone, as with a screen reader,
 // and what assistive technology reads back.
 #include "bench_window.h"
+#include "form1_design.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -67,10 +68,10 @@ void KeyboardTest::sweepAndColourWithoutTheMouse()
     QCOMPARE(form().Timer1().interval(), 20);
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form().Couleur().at(0));
-    press(Qt::Key_Down);
-    QCOMPARE(form().Barre(1).BackColor(), QColor(255, 0, 0));
-    press(Qt::Key_Down);
-    QCOMPARE(form().Barre(1).BackColor(), QColor(0, 0, 255));
+    for (int i = 1; i < form1_design::couleurCount; ++i) {
+        press(Qt::Key_Down);
+        QCOMPARE(form().Barre(1).BackColor(), form1_design::couleurs[i].fill);
+    }
 }
 
 void KeyboardTest::newBoundsWithoutTheMouse()

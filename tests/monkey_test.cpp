@@ -5,6 +5,7 @@
 // replays one seed.
 #include "bench_window.h"
 #include "exact_rules.h"
+#include "form1_design.h"
 
 #include <QRandomGenerator>
 
@@ -74,12 +75,40 @@ Drawing draw(int value, const Bounds& bounds)
     return { QString::number(whole) + "%", width, left, span };
 }
 
+// Which message VisuErreur must show, kept as the window keeps it: what it
+// says, and the bound it names.
+struct Message {
+    enum class Kind { Above, Below, EqualBounds, BoundsTooFarApart, ValueRefused, MinRefused, MaxRefused } kind;
+    int bound = 0;
+
+    QString text() const
+    {
+        switch (kind) {
+        case Kind::Above:
+            return "Supérieur à " + QString::number(bound);
+        case Kind::Below:
+            return "Inférieur à " + QString::number(bound);
+        case Kind::EqualBounds:
+            return QStringLiteral("Bornes égales : valeur non affichable");
+        case Kind::BoundsTooFarApart:
+            return QStringLiteral("Écart des bornes > 32767 : non affichable");
+        case Kind::ValueRefused:
+            return QStringLiteral("Valeur hors de -2147483648..2147483647");
+        case Kind::MinRefused:
+            return QStringLiteral("MIN hors de -32768..32767");
+        case Kind::MaxRefused:
+            return QStringLiteral("MAX hors de -32768..32767");
+        }
+        return {};
+    }
+};
+
 // What the bench must show, by its rules.
 struct Model {
     Bounds bounds;
     std::int32_t sweep = 0;
     enum class Mode { Idle, Automatic, Manual } mode = Mode::Idle;
-    std::optional<QString> message;
+    std::optional<Message> message;
     std::optional<Drawing> lastDrawn;
     bool emptied = false; // the automatic start empties the fill
     bool refused[3] = {}; // Valeur, MinMax(0), MinMax(1): marked red
@@ -89,14 +118,14 @@ struct Model {
         const int lower = bounds.lower();
         const int upper = bounds.upper();
         if (value > upper) {
-            message = "Supérieur à " + QString::number(upper);
+            message = { Message::Kind::Above, upper };
         } else if (value < lower) {
             sweep += step;
-            message = "Inférieur à " + QString::number(lower);
+            message = { Message::Kind::Below, lower };
         } else if (lower == upper) {
-            message = "Bornes égales : valeur non affichable";
+            message = { Message::Kind::EqualBounds };
         } else if (upper - lower > 32767) {
-            message = QStringLiteral("Écart des bornes > 32767 : non affichable");
+            message = { Message::Kind::BoundsTooFarApart };
         } else {
             sweep += step;
             message.reset();
@@ -161,7 +190,7 @@ private:
 
     std::unique_ptr<BenchProgram> bench;
     Model model;
-    QColor colour { 0, 255, 0 };
+    QColor colour = form1_design::couleurs[0].fill; // Couleur(0) is selected at start-up
     QRandomGenerator random;
     mutable std::deque<QString> actions;
 };
@@ -307,7 +336,7 @@ void MonkeyTest::randomOperatorKeepsTheBenchConsistent()
     bench = openBench();
     QVERIFY(bench);
     model = Model();
-    colour = QColor(0, 255, 0);
+    colour = form1_design::couleurs[0].fill;
     random.seed(seed);
     actions.clear();
     for (int i = 0; i < actionsPerSeed; ++i) {
@@ -389,7 +418,7 @@ void MonkeyTest::clickGoJallvo()
     if (value)
         model.send(*value, 0);
     else
-        model.message = QStringLiteral("Valeur hors de -2147483648..2147483647");
+        model.message = { Message::Kind::ValueRefused };
     click(&bench->form().GoJallvo());
     expectBox(value ? QString::number(*value) : text); // the number as read, or the text kept
 }
@@ -417,10 +446,12 @@ void MonkeyTest::clickGo()
     model.refused[1] = !min;
     model.refused[2] = !max;
     if (!min || !max) {
-        model.message = (min ? "MAX" : "MIN") + QStringLiteral(" hors de -32768..32767");
+        model.message = { min ? Message::Kind::MaxRefused : Message::Kind::MinRefused };
     } else {
-        if (model.message && model.message->endsWith(QStringLiteral(" hors de -32768..32767")))
-            model.message.reset(); // a GO that succeeds takes back a refused GO's message
+        // A GO that succeeds takes back a refused GO's message, and only that.
+        if (model.message
+            && (model.message->kind == Message::Kind::MinRefused || model.message->kind == Message::Kind::MaxRefused))
+            model.message.reset();
         model.bounds.apply(*min, *max);
     }
     click(&form.MinMaxGO());
@@ -428,11 +459,10 @@ void MonkeyTest::clickGo()
 
 void MonkeyTest::clickColour()
 {
-    const int index = pick(3);
+    const int index = pick(form1_design::couleurCount);
     log(QStringLiteral("click Couleur(%1)").arg(index));
-    const QColor colours[] = { QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255) };
     click(bench->form().Couleur().at(index));
-    colour = colours[index];
+    colour = form1_design::couleurs[index].fill;
 }
 
 void MonkeyTest::moveSlider()
@@ -585,8 +615,8 @@ QString MonkeyTest::check() const
         return fail("bounds or coefficient differ from the model");
     if (form.VisuErreur().isVisible() != model.message.has_value())
         return fail(QStringLiteral("message visible: %1").arg(form.VisuErreur().isVisible()));
-    if (model.message && form.VisuErreur().text() != *model.message)
-        return fail("message " + form.VisuErreur().text() + ", expected " + *model.message);
+    if (model.message && form.VisuErreur().text() != model.message->text())
+        return fail("message " + form.VisuErreur().text() + ", expected " + model.message->text());
 
     const Shape& fill = form.Barre(1);
     if (fill.BackColor() != colour)

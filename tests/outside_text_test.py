@@ -16,8 +16,9 @@ import time
 import pyatspi
 
 from bench_on_bus import centre, click, find, find_bench, keys, recorded, shown, start_up_boxes, text_of, wait_for
+from design_table import DESIGN
 
-LONGEST = 65536
+LONGEST = DESIGN["longestText"]
 LOWEST, HIGHEST = -2**31, 2**31 - 1
 SOURCE_AT = (1500, 800)  # the drag source's window, away from the bench's
 PEER_AT = (1200, 600)  # the plain Qt program's window
@@ -305,7 +306,7 @@ def start_peer():
 def check_scale(bench):
     """Under a scale factor Qt cannot use, the X window shrinks to a pixel and
     nothing in it is painted: the window is as large as the form says it is."""
-    form = find(bench, pyatspi.ROLE_FRAME, "Test Jalvo Zorvane (min300 max 100)")
+    form = find(bench, pyatspi.ROLE_FRAME, DESIGN["caption"])
     extents = form.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", os.environ["BENCH_PID"]],
                              capture_output=True, text=True).stdout.split()

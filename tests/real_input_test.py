@@ -6,6 +6,7 @@ import time
 import pyatspi
 
 from bench_on_bus import click, find, find_bench, keys, start_up_boxes, text_of, wait_for
+from design_table import DESIGN
 
 
 def main():
@@ -13,7 +14,7 @@ def main():
     slider = find(bench, pyatspi.ROLE_SLIDER, "Pas en ms")
     # Start-up without activation: the bounds and the period are in place.
     minimum = start_up_boxes(bench)["MIN"]
-    wait_for("period at start-up", lambda: slider.queryValue().currentValue, 500.0)
+    wait_for("period at start-up", lambda: slider.queryValue().currentValue, float(DESIGN["startPeriod"]))
 
     # Dead keys and compose reach the key filter: accented letters and a
     # lone circumflex are dropped, digits and "-" pass, backspace erases.

@@ -1,5 +1,5 @@
 """The step-period slider's value set over AT-SPI (Value.CurrentValue), as an
-assistive tool sets it: a number lands inside 20..1000.
+assistive tool sets it: a number lands inside the slider's range.
 
 A variant that is not a number (NaN, a text, even of digits, or a truth
 value) is refused with an error and changes nothing.
@@ -12,30 +12,32 @@ import pyatspi
 from gi.repository import GLib
 
 from bench_on_bus import accessibility_bus, find, find_bench, name_of, wait_for
+from design_table import DESIGN
 
 INF = float("inf")
 NAN = float("nan")
+LEAST, MOST = DESIGN["slider1"]["minimum"], DESIGN["slider1"]["maximum"]
 
 # (D-Bus type, value sent, period afterwards or None when refused), each
 # from the row before.
 ROWS = [
     ("d", 300.0, 300),
     ("d", NAN, None),
-    ("d", INF, 1000),
-    ("d", -INF, 20),
-    ("d", 1e308, 1000),
-    ("d", 2147483648.0, 1000),
-    ("d", -2147483649.0, 20),
-    ("d", 1001.0, 1000),
-    ("d", 19.0, 20),
+    ("d", INF, MOST),
+    ("d", -INF, LEAST),
+    ("d", 1e308, MOST),
+    ("d", 2147483648.0, MOST),
+    ("d", -2147483649.0, LEAST),
+    ("d", MOST + 1.0, MOST),
+    ("d", LEAST - 1.0, LEAST),
     ("d", 300.4, 300),
     ("i", 400, 400),
-    ("x", 2 ** 40, 1000),
+    ("x", 2 ** 40, MOST),
     ("s", "700", None),
     ("s", "abc", None),
     ("d", 500.0, 500),
     ("b", True, None),
-    ("y", 30, 30),
+    ("y", LEAST + 10, LEAST + 10),
 ]
 
 

@@ -1,4 +1,5 @@
 #include "bench_window.h"
+#include "form1_design.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,14 +46,23 @@ void StartupTest::controlsAreAtTheirDesignGeometry()
         { "MinMax(1)", f.MinMax().at(1)->twips(), { 120, 240, 1095, 375 } },
         { "MinMax(0)", f.MinMax().at(0)->twips(), { 120, 720, 1095, 375 } },
         { "MinMaxGO", f.MinMaxGO().twips(), { 1440, 480, 495, 495 } },
-        { "Frame1", f.Frame1().twips(), { 9120, 1080, 2175, 1215 } },
-        { "Couleur(0)", f.Couleur().at(0)->twips(), { 120, 360, 1575, 255 } },
-        { "Couleur(1)", f.Couleur().at(1)->twips(), { 120, 600, 1575, 255 } },
-        { "Couleur(2)", f.Couleur().at(2)->twips(), { 120, 840, 1575, 255 } },
         { "Picture1", f.Picture1().twips(), { 11760, 1200, 1575, 1575 } },
     };
     for (const auto& row : rows)
         QVERIFY2(row.actual == row.expected, row.name + QByteArray(": ") + describe(row.actual));
+
+    // One option for each of the design's colours, one under another, 240
+    // apart from 360; Frame1 ends as far below the last as they stand from
+    // its left: 1215 high for three.
+    QCOMPARE(f.Couleur().size(), form1_design::couleurCount);
+    for (int i = 0; i < f.Couleur().size(); ++i) {
+        const TwipsRect actual = f.Couleur().at(i)->twips();
+        QVERIFY2(actual == TwipsRect({ 120, 360 + 240.0f * i, 1575, 255 }),
+            QByteArray("Couleur(") + QByteArray::number(i) + "): " + describe(actual));
+    }
+    const float lastBottom = 360 + 240.0f * (f.Couleur().size() - 1) + 255;
+    QVERIFY2(f.Frame1().twips() == TwipsRect({ 9120, 1080, 2175, lastBottom + 120 }),
+        "Frame1: " + describe(f.Frame1().twips()));
 
     // Controls inside a frame sit in the frame's client area.
     QCOMPARE(f.MinMax().at(0)->parentWidget(), &f.MinMaxFrame());
@@ -89,6 +99,16 @@ void StartupTest::controlsHaveTheirDesignTextsAndStates()
         { "Couleur(1)", f.Couleur().at(1), "Rouge", "", true, true },
         { "Couleur(2)", f.Couleur().at(2), "Bleu", "", true, true },
     };
+    // Every option the design's table has, the first three as above.
+    for (int i = 0; i < form1_design::couleurCount; ++i) {
+        const QRadioButton* option = f.Couleur().at(i);
+        QCOMPARE(option->text(), form1_design::couleurs[i].caption);
+        QVERIFY(option->toolTip().isEmpty() && option->isVisible() && option->isEnabled());
+        QCOMPARE(option->isChecked(), i == 0);
+    }
+    const QColor designed[] = { QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255) };
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(form1_design::couleurs[i].fill, designed[i]);
     for (const auto& row : rows) {
         const QByteArray name(row.name);
         QString text;
@@ -105,8 +125,6 @@ void StartupTest::controlsHaveTheirDesignTextsAndStates()
         QVERIFY2(row.control->isVisible() == row.visible, name);
         QVERIFY2(row.control->isEnabled() == row.enabled, name);
     }
-    QVERIFY(f.Couleur().at(0)->isChecked());
-    QVERIFY(!f.Couleur().at(1)->isChecked() && !f.Couleur().at(2)->isChecked());
     QCOMPARE(f.VisuErreur().palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(f.PasEnMs().frameShape(), QFrame::Box);
     QCOMPARE(f.Picture1().pixmap().size(), QSize(99, 97));

@@ -62,36 +62,33 @@ void TextBoundariesTest::operatorSeesThePieces_data()
     QTest::addColumn<QString>("at");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("the caret after 300, a word") << "300" << qint64(3) << int(QAccessible::WordBoundary) << "0 '300'"
-                                                 << "0 ''"
-                                                 << "3 ''";
-    QTest::newRow("the caret after 300, a sentence")
-        << "300" << qint64(3) << int(QAccessible::SentenceBoundary) << "0 '300'"
-        << "0 ''"
-        << "3 ''";
-    QTest::newRow("the caret after 300, a character") << "300" << qint64(3) << int(QAccessible::CharBoundary) << "3 ''"
-                                                      << "2 '0'"
-                                                      << "3 ''";
-    QTest::newRow("before 300, -1") << "300" << qint64(-1) << int(QAccessible::WordBoundary) << "0 '300'"
-                                    << "0 ''"
-                                    << "3 ''";
-    QTest::newRow("the second word") << "12 -5. 9x9!" << qint64(4) << int(QAccessible::WordBoundary) << "3 '-5. '"
-                                     << "0 '12 '"
-                                     << "7 '9x9!'";
-    QTest::newRow("the second sentence, from 2^31-1")
-        << "12 -5. 9x9!" << qint64(INT_MAX) << int(QAccessible::SentenceBoundary) << "7 '9x9!'"
-        << "0 '12 -5. '"
-        << "11 ''";
-    QTest::newRow("inside a pair, a character")
-        << QString(QStringLiteral("1") + emoji + QStringLiteral("0")) << qint64(2) << int(QAccessible::CharBoundary)
-        << QString(QStringLiteral("1 '") + emoji + QStringLiteral("'")) << "0 '1'"
-        << "3 '0'";
-    QTest::newRow("a line from -2^31") << "12 -5" << qint64(INT_MIN) << int(QAccessible::LineBoundary) << "0 '12 -5'"
-                                       << "0 ''"
-                                       << "5 ''";
-    QTest::newRow("an empty box") << "" << qint64(0) << int(QAccessible::WordBoundary) << "0 ''"
-                                  << "0 ''"
-                                  << "0 ''";
+    constexpr auto word = QAccessible::WordBoundary;
+    constexpr auto sentence = QAccessible::SentenceBoundary;
+    constexpr auto character = QAccessible::CharBoundary;
+    constexpr auto line = QAccessible::LineBoundary;
+    const QString pair = QStringLiteral("1") + emoji + QStringLiteral("0");
+    const QString inPair = QStringLiteral("1 '") + emoji + QStringLiteral("'");
+    const struct {
+        const char* name;
+        QString text;
+        qint64 offset;
+        QAccessible::TextBoundaryType type;
+        QString at;
+        const char* before;
+        const char* after;
+    } rows[] = {
+        { "the caret after 300, a word", "300", 3, word, "0 '300'", "0 ''", "3 ''" },
+        { "the caret after 300, a sentence", "300", 3, sentence, "0 '300'", "0 ''", "3 ''" },
+        { "the caret after 300, a character", "300", 3, character, "3 ''", "2 '0'", "3 ''" },
+        { "before 300, -1", "300", -1, word, "0 '300'", "0 ''", "3 ''" },
+        { "the second word", "12 -5. 9x9!", 4, word, "3 '-5. '", "0 '12 '", "7 '9x9!'" },
+        { "the second sentence, from 2^31-1", "12 -5. 9x9!", INT_MAX, sentence, "7 '9x9!'", "0 '12 -5. '", "11 ''" },
+        { "inside a pair, a character", pair, 2, character, inPair, "0 '1'", "3 '0'" },
+        { "a line from -2^31", "12 -5", INT_MIN, line, "0 '12 -5'", "0 ''", "5 ''" },
+        { "an empty box", "", 0, word, "0 ''", "0 ''", "0 ''" },
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << r.text << r.offset << int(r.type) << r.at << r.before << r.after;
 }
 
 void TextBoundariesTest::operatorSeesThePieces()

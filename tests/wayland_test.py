@@ -16,17 +16,18 @@ import time
 import pyatspi
 
 from bench_on_bus import find, find_bench, shown, start_up_boxes, text_of, wait_for
+from design_table import DESIGN, caption, twips
 
 SCALE = int(sys.argv[1])
 SHOTS = sys.argv[2]
 TWIPS_PER_PX = 15
 # The form's geometry in twips, and the outline's and the message's within it.
-FORM = (0, 0, 18570, 3405)
-OUTLINE = (120, 240, 18135, 495)
-MESSAGE = (2040, 2040, 4095, 375)
-LOWER, UPPER = 100, 300  # the start-up bounds: MIN 300, MAX 100
+FORM = tuple(DESIGN["clientArea"])
+OUTLINE = twips("Barre(0)")
+MESSAGE = twips("VisuErreur")
+LOWER, UPPER = DESIGN["startValeurMax"], DESIGN["startValeurMin"]  # MAX below MIN at start-up
 MANUAL = 150
-PERIOD = 20  # ms, the slider's least: the sweep from 90 past 300 lasts about 4 s
+PERIOD = DESIGN["slider1"]["minimum"]  # ms, the slider's least: the sweep from 90 past 300 lasts about 4 s
 
 
 def px(twips):
@@ -143,10 +144,10 @@ def expected_fill(outline, value):
 
 
 def check_startup(bench):
-    form = find(bench, pyatspi.ROLE_FRAME, "Test Jalvo Zorvane (min300 max 100)")
+    form = find(bench, pyatspi.ROLE_FRAME, DESIGN["caption"])
     gauge = find(bench, pyatspi.ROLE_PROGRESS_BAR, "Jalvo")
-    percent = find(bench, pyatspi.ROLE_LABEL, "0%")
-    message = find(bench, pyatspi.ROLE_NOTIFICATION, "Label1")
+    percent = find(bench, pyatspi.ROLE_LABEL, caption("BarrePourCent"))
+    message = find(bench, pyatspi.ROLE_NOTIFICATION, caption("VisuErreur"))
     if None in (form, gauge, percent, message):
         sys.exit("the window, its gauge, its \"0%\" label or its hidden message is not on the bus")
     # The boxes are filled when the window is first activated.

@@ -2,7 +2,6 @@
 #include "form1.h"
 
 #include "artwork.h"
-#include "colours.h"
 #include "form1_design.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/message_label.h"
@@ -42,7 +41,7 @@ Form1::Form1(QWidget* parent)
     : Form(parent)
 {
     installAccessibility();
-    setBackColor(colours::windowGrey);
+    setBackColor(design::windowGrey);
     setWindowTitle(design::windowCaption.toString());
     setWindowIcon(benchIcon());
     setFont(windowFont());
@@ -82,14 +81,14 @@ void Form1::createControls()
 
     m_visuErreur = placed<MessageLabel>(this, design::visuErreur);
     QPalette red = m_visuErreur->palette();
-    red.setColor(QPalette::WindowText, colours::messageRed);
+    red.setColor(QPalette::WindowText, design::messageRed);
     m_visuErreur->setPalette(red);
     m_visuErreur->hide();
 
     m_slider1 = withTip(new Slider(this, design::slider1), QStringLiteral("Pas en ms  en automatique"));
-    m_slider1->setRange(20, 1000);
-    m_slider1->setSingleStep(10);
-    m_slider1->setPageStep(50);
+    m_slider1->setRange(design::slider1Range.minimum, design::slider1Range.maximum);
+    m_slider1->setSingleStep(design::slider1Range.smallChange);
+    m_slider1->setPageStep(design::slider1Range.largeChange);
     m_slider1->setAccessibleName(QStringLiteral("Pas en ms"));
     m_pasEnMs->setBuddy(m_slider1); // read as the slider's label
     m_slider1->hide();
@@ -98,7 +97,7 @@ void Form1::createControls()
     m_picture1->setAccessibleName(QStringLiteral("Image du Jalvo"));
 
     m_timer1.setTimerType(Qt::PreciseTimer);
-    m_timer1.setInterval(1000);
+    m_timer1.setInterval(design::timer1Interval);
 }
 
 void Form1::createFrames()

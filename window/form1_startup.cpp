@@ -25,8 +25,8 @@ bool Form1::Form_Load()
     percentage.setTwipsLeft(form1_design::percentageLeft(outline.twips()));
 
     m_valeurBalayage = 0;
-    m_scale.ValeurMin = 300;
-    m_scale.ValeurMax = 100;
+    m_scale.ValeurMin = form1_design::startValeurMin;
+    m_scale.ValeurMax = form1_design::startValeurMax;
     emptyFill();
     return ValueBarreCoefCalcul();
 }
@@ -35,7 +35,7 @@ bool Form1::ValueBarreCoefCalcul() { return gauge::ValueBarreCoefCalcul(m_scale,
 
 void Form1::Form_Activate()
 {
-    VisuDuPas(500);
+    VisuDuPas(form1_design::startPeriod);
     MinMax().at(0)->showText(decimalText(m_scale.ValeurMin));
     MinMax().at(1)->showText(decimalText(m_scale.ValeurMax));
 }

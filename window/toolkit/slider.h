@@ -9,10 +9,10 @@
 
 class QVariant;
 
-// The step-period slider: a value that fits 16 bits (its range, 20 to 1000,
-// is the period in ms), visibility, and a Change event raised whenever the
-// value changes, also when code sets a different value (so it can nest
-// inside the code that sets it).
+// The step-period slider: a value that fits 16 bits (its range, the
+// design's, is the period in ms), visibility, and a Change event raised
+// whenever the value changes, also when code sets a different value (so it
+// can nest inside the code that sets it).
 class Slider : public TwipsControl<QSlider> {
 public:
     Slider(QWidget* container, const TwipsRect& twips);
