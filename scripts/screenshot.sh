@@ -18,8 +18,9 @@ for tool in Xvfb:xvfb openbox:openbox xprop:x11-utils xdotool:xdotool import:ima
   command -v "${tool%%:*}" >/dev/null || missing+=("${tool%%:*} (package ${tool#*:})")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+  them=them && [ ${#missing[@]} -gt 1 ] || them=it
   echo "screenshot: this machine has no $(printf '%s, ' "${missing[@]}" | sed 's/, $//');" \
-    "bash scripts/install-deps.sh test (which make check runs) installs them" >&2
+    "bash scripts/install-deps.sh test (which make check runs) installs $them" >&2
   exit 1
 fi
 [ -x "$binary" ] || { echo "screenshot: no program $binary (make check builds build/, make run $RUN_BUILD/)" >&2; exit 1; }
