@@ -155,8 +155,9 @@ for table in re.findall(r"(?:^\|.*\n?)+", readme, re.M):
 # language registries').
 hosts = {"deb.debian.org", "security.debian.org", "pypi.org", "files.pythonhosted.org", "registry.npmjs.org",
          "crates.io", "proxy.golang.org"}
+parts = "/etc/apt/sources.list.d"
 for sources in ["/etc/apt/sources.list"] + [
-    os.path.join("/etc/apt/sources.list.d", name) for name in sorted(os.listdir("/etc/apt/sources.list.d"))
+    os.path.join(parts, name) for name in (sorted(os.listdir(parts)) if os.path.isdir(parts) else [])
 ]:
     if os.path.isfile(sources):
         hosts |= set(re.findall(r"[a-z]+://([^/\s]+)", open(sources, encoding="utf-8", errors="replace").read()))
