@@ -3,7 +3,8 @@
 # debootstrap (build-essential, cmake, git and sudo) from this machine's own
 # mirror, as a plain user with sudo, /tmp a tmpfs, in a clone of the commit
 # checked out here. After each command it prints the time it took and the
-# packages it installed; at the end, the size of the build folders.
+# packages it installed; at the end, the size of the build folders and of
+# the Qt for Windows cache.
 #   fresh-root.sh RELEASE COMMAND...    e.g. fresh-root.sh trixie 'make check'
 # Runs as root. JOBS, when set, is passed to the commands. The root is made
 # in /var/tmp/jalvo-fresh-RELEASE and removed at the end, its mounts first,
@@ -72,7 +73,8 @@ url=$(mirror)
 [ -n "$url" ] || die "no Debian mirror in /etc/apt/sources.list.d/*.sources nor sources.list"
 cleanup
 mkdir -p "$debs" "$home_cache"
-echo "fresh-root: Debian $release from $url, commit $commit"
+# The mirror's address is not printed: the output is quoted in the docs.
+echo "fresh-root: Debian $release, commit $commit"
 start=$SECONDS
 debootstrap --cache-dir="$debs" --include=build-essential,cmake,git,sudo "$release" "$root" "$url" \
   >"$root.debootstrap.log" 2>&1 || { tail -n 20 "$root.debootstrap.log"; die "debootstrap failed"; }
@@ -108,3 +110,5 @@ for command in "$@"; do
     "$((after_n - before_n)) packages installed ($((after_mib - before_mib)) MiB)"
 done
 echo "fresh-root: build folders: $(cd "$root/home/$user/jalvo-bench" && du -sch build* 2>/dev/null | tail -n 1 | cut -f 1)"
+cache=$root/home/$user/.cache/jalvo-bench
+[ ! -d "$cache" ] || echo "fresh-root: ~/.cache/jalvo-bench: $(du -sh "$cache" | cut -f 1)"

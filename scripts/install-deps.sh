@@ -6,8 +6,14 @@
 #                            its tests under Wine and its installer
 #   install-deps.sh deb      the Debian package's Build-Depends, and lintian
 #   install-deps.sh list SET prints the names of a set, one a line
+#   install-deps.sh undo [-y] purges the packages it installed, and deletes
+#                            the .deb files apt downloaded for them
 # Only what is missing is installed; apt-get update runs once, before the
 # first install. Without root and without sudo, it names what to install.
+# What each install added (the packages, those apt pulled in too, and the
+# downloaded .deb files) is recorded, with apt's output, in
+# $XDG_STATE_HOME/jalvo-bench (~/.local/state/jalvo-bench), where a reboot
+# keeps them; undo takes only those, never what the machine had before.
 # Each name is kept in one place: what the package needs to build and to run
 # is read from debian/control; the tools are named here.
 set -euo pipefail
@@ -80,7 +86,7 @@ windows_packages=(
 # debian/control, and lintian.
 deb_tools=(lintian)
 
-usage() { echo "usage: $0 run|test|windows|deb, or $0 list run|test|windows|deb" >&2; exit 2; }
+usage() { echo "usage: $0 run|test|windows|deb, $0 list run|test|windows|deb, or $0 undo [-y]" >&2; exit 2; }
 set_packages() {
   case $1 in
     run) packages=("${run_packages[@]}") ;;
@@ -92,9 +98,57 @@ set_packages() {
   mapfile -t packages < <(printf '%s\n' "${packages[@]}" | sort -u)
 }
 
+state=${XDG_STATE_HOME:-$HOME/.local/state}/jalvo-bench
+installed_record=$state/installed-packages
+debs_record=$state/downloaded-debs
+log=$state/install-deps.log
+# apt's download folder, as apt is configured.
+eval "$(apt-config shell archives Dir::Cache::archives/d)"
+installed() {
+  dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' 2>/dev/null | awk '$1 == "ii" { print $2 }' | LC_ALL=C sort
+}
+downloaded() { find "$archives" -maxdepth 1 -name '*.deb' -printf '%f\n' 2>/dev/null | LC_ALL=C sort; }
+# The lines of a record that are also in the current state.
+still() { LC_ALL=C comm -12 <(LC_ALL=C sort -u "$1" 2>/dev/null) -; }
+
+# sudo when not root; without either, prints the commands to run as root.
+sudo_cmd=()
+need_root() {
+  [ "$(id -u)" -ne 0 ] || return 0
+  if command -v sudo >/dev/null; then
+    sudo_cmd=(sudo)
+    return 0
+  fi
+  echo "install-deps: not root and no sudo; as root, run:" >&2
+  printf '  %s\n' "$@" >&2
+  exit 1
+}
+
+undo() {
+  local names debs
+  mapfile -t names < <(installed | still "$installed_record")
+  mapfile -t debs < <(downloaded | still "$debs_record")
+  if [ ${#names[@]} -eq 0 ] && [ ${#debs[@]} -eq 0 ]; then
+    echo "install-deps: nothing to undo: $state records no package nor .deb file still here"
+    rm -f "$installed_record" "$debs_record"
+    return 0
+  fi
+  need_root "apt-get purge ${names[*]}" "cd $archives && rm ${debs[*]}"
+  echo "Purging the ${#names[@]} packages install-deps.sh installed ($installed_record)," \
+    "and deleting the ${#debs[@]} .deb files apt downloaded for them"
+  [ ${#names[@]} -eq 0 ] || "${sudo_cmd[@]}" apt-get "$@" purge "${names[@]}"
+  [ ${#debs[@]} -eq 0 ] || (cd "$archives" && "${sudo_cmd[@]}" rm -f -- "${debs[@]}")
+  rm -f "$installed_record" "$debs_record"
+}
+
 if [ "${1:-}" = list ]; then
   set_packages "${2:-}"
   printf '%s\n' "${packages[@]}"
+  exit 0
+fi
+if [ "${1:-}" = undo ]; then
+  shift
+  undo "$@"
   exit 0
 fi
 set_packages "${1:-}"
@@ -113,20 +167,28 @@ for p in "${checked[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && [ $build_deps = no ] && exit 0
 
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null; then
-    echo "install-deps: not root and no sudo; as root, run:" >&2
-    [ $build_deps = no ] || echo "  apt-get build-dep --no-install-recommends $source_dir/" >&2
-    [ ${#missing[@]} -eq 0 ] || echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-  sudo_cmd=(sudo)
-fi
+commands=()
+[ $build_deps = no ] || commands+=("apt-get build-dep --no-install-recommends $source_dir/")
+[ ${#missing[@]} -eq 0 ] || commands+=("apt-get install --no-install-recommends ${missing[*]}")
+need_root "${commands[@]}"
 echo "Installing: ${missing[*]}$([ $build_deps = no ] || echo " the Build-Depends")"
-# apt's and dpkg's hundreds of lines go to a log, shown only on a failure.
-log=$(mktemp "${TMPDIR:-/tmp}/jalvo-install-deps.XXXXXX")
-echo "  (apt's output: $log)"
+# apt's and dpkg's hundreds of lines go to the log, shown only on a failure.
+mkdir -p "$state"
+echo "== $(date '+%F %T') install-deps.sh $1" >>"$log"
+echo "  (apt's output: $log; to remove what it installs: bash scripts/install-deps.sh undo)"
+# What this run adds to the packages and to apt's downloads is recorded at
+# the end, a failed run's too.
+packages_before=$(installed)
+debs_before=$(downloaded)
+add_to_record() { # record, before, now
+  { LC_ALL=C comm -13 <(echo "$2") <(echo "$3"); cat "$1" 2>/dev/null || true; } | sed '/^$/d' | LC_ALL=C sort -u >"$1.new"
+  mv "$1.new" "$1"
+}
+record() {
+  add_to_record "$installed_record" "$packages_before" "$(installed)"
+  add_to_record "$debs_record" "$debs_before" "$(downloaded)"
+}
+trap record EXIT
 apt_get() {
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y --no-install-recommends "$@" >>"$log" 2>&1 || {
     tail -n 30 "$log" >&2

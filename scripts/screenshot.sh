@@ -8,8 +8,23 @@ set -euo pipefail
 source "$(dirname "$0")/bench-path.env"
 source "$(dirname "$0")/x-session-functions.sh"
 out=$(realpath -m "$1")
-binary=$(realpath "${2:-build/$BENCH_IN_BUILD}")
+binary=${2:-build/$BENCH_IN_BUILD}
 shift $(($# >= 2 ? 2 : 1))
+
+# The X session's tools and the picture's, with their packages: `make run`
+# installs none of them, the test set all.
+missing=()
+for tool in Xvfb:xvfb openbox:openbox xprop:x11-utils xdotool:xdotool import:imagemagick; do
+  command -v "${tool%%:*}" >/dev/null || missing+=("${tool%%:*} (package ${tool#*:})")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  them=them && [ ${#missing[@]} -gt 1 ] || them=it
+  echo "screenshot: this machine has no $(printf '%s, ' "${missing[@]}" | sed 's/, $//');" \
+    "bash scripts/install-deps.sh test (which make check runs) installs $them" >&2
+  exit 1
+fi
+[ -x "$binary" ] || { echo "screenshot: no program $binary (make check builds build/, make run $RUN_BUILD/)" >&2; exit 1; }
+binary=$(realpath "$binary")
 
 x_session_start --window-manager --screen 1320x330x24
 "$binary" >/dev/null 2>&1 &

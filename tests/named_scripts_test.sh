@@ -21,6 +21,19 @@ case $script in
     expect "a 1280x290 PNG" "$(identify -format '%m %wx%h' "$work/shot.png")" '^PNG 1280x290$'
     # More than a blank screen: the window with its gauge and controls.
     expect "the window drawn" "$(identify -format '%k' "$work/shot.png")" '^([2-9][0-9]|[0-9]{3,})$'
+    # Without a tool, as after `make run` alone, it names the tool, the package
+    # dpkg says the tool is from, and a set that holds that package.
+    for tool in Xvfb xdotool; do
+      package=$(dpkg -S "$(command -v "$tool")" | cut -d: -f1)
+      bin=$work/without-$tool
+      mkdir "$bin"
+      for dir in ${PATH//:/ }; do ln -s "$dir"/* "$bin"/ 2>/dev/null || true; done
+      rm "$bin/$tool"
+      said=$(PATH=$bin scripts/screenshot.sh "$work/none.png" 2>&1) && said="exit code 0: $said"
+      expect "no $tool: the tool, its package and the test set" "$said" \
+        "^screenshot: .*no $tool \\(package $package\\).* bash scripts/install-deps.sh test "
+      expect "the test set holding $package" "$(bash scripts/install-deps.sh list test)" "^$package\$"
+    done
     ;;
   startup)
     # The table docs/benchmarks.md pastes: every subject's row and ratios.

@@ -55,10 +55,14 @@ for name in $(list run) $(list deb); do
 done
 
 # Every backquoted name of the README and docs/ that is a Debian package is in
-# a set (names with a "-" or a digit: a lone word such as `main` names code).
+# a set (names with a "-" or a digit: a lone word such as `main` names code),
+# but the packages built here, which dpkg knows once the README's
+# `sudo apt install ../jalvo-bench_1.0.0_amd64.deb` is done.
+own=$(sed -n 's/^Package:[ \t]*//p' debian/control)
 all=$(for set in run test windows deb; do list $set; done | sort -u)
 for word in $(cat README.md docs/*.md | grep -o '`[a-z0-9][a-z0-9.+-]*`' | tr -d '`' | grep '[-0-9]' | sort -u); do
   is_package "$word" || continue
+  ! grep -qx -- "$word" <<<"$own" || continue
   grep -qx "$word" <<<"$all" || fail "the README or docs/ name the package $word, which no set holds"
 done
 
@@ -83,5 +87,47 @@ for set in test deb; do
   fi
   rm -f "$shims/called"
 done
+
+# An install and its undo against a stand-in dpkg database and apt: the undo
+# purges what the install added (the missing names of the set, a dependency
+# apt pulled in) and deletes the .deb files apt downloaded for them, and keeps
+# what was there before or came after; the log and the record are kept in
+# $XDG_STATE_HOME.
+fake=$shims/fake
+mkdir -p "$fake/bin" "$fake/archives"
+printf '%s\n' build-essential cmake g++ make >"$fake/db"
+touch "$fake/archives/the-users-own_1_all.deb"
+printf 'Dir::Cache::archives "%s/archives/";\n' "$fake" >"$fake/apt.conf"
+cat >"$fake/bin/dpkg-query" <<SH
+#!/bin/sh
+# -W -f=FORMAT [NAME]: a name's status, or every package's
+if [ \$# -ge 3 ]; then grep -qx -- "\$3" "$fake/db" && printf 'install ok installed'; exit 0; fi
+sed 's/^/ii  /' "$fake/db"
+SH
+cat >"$fake/bin/apt-get" <<SH
+#!/bin/sh
+while [ "\$#" -gt 0 ] && [ "\${1#-}" != "\$1" ]; do shift; done
+command=\$1 && shift
+case \$command in
+  install) for name; do echo "\$name" >>"$fake/db" && touch "$fake/archives/\${name}_1_amd64.deb"; done
+    echo a-dependency >>"$fake/db" ;;
+  purge) for name; do sed -i "/^\$name\\\$/d" "$fake/db"; done ;;
+esac
+SH
+printf '#!/bin/sh\nexec "$@"\n' >"$fake/bin/sudo"
+chmod +x "$fake/bin/"*
+before=$(sort "$fake/db")
+fake_run() { PATH=$fake/bin:$PATH APT_CONFIG=$fake/apt.conf XDG_STATE_HOME=$fake/state bash scripts/install-deps.sh "$@"; }
+said=$(fake_run run) || fail "install-deps.sh run failed against a stand-in apt: $said"
+grep -q 'bash scripts/install-deps.sh undo' <<<"$said" || fail "install-deps.sh run does not say how to undo it: $said"
+[ -s "$fake/state/jalvo-bench/install-deps.log" ] || fail "install-deps.sh run kept no log in \$XDG_STATE_HOME/jalvo-bench"
+added=$(comm -13 <(echo "$before") <(sort "$fake/db") | paste -sd ' ')
+[ "$added" = "$( (comm -13 <(echo "$before") <(list run); echo a-dependency) | sort | paste -sd ' ')" ] ||
+  fail "the stand-in install added $added"
+echo installed-after >>"$fake/db"
+said=$(fake_run undo -y) || fail "install-deps.sh undo failed against a stand-in apt: $said"
+[ "$(sort "$fake/db")" = "$(printf '%s\n' "$before" installed-after | sort)" ] ||
+  fail "the undo left $(sort "$fake/db" | paste -sd ' ') of $(echo "$before" | paste -sd ' ') and installed-after"
+[ "$(ls "$fake/archives")" = the-users-own_1_all.deb ] || fail "the undo left the downloads $(ls "$fake/archives" | paste -sd ' ')"
 
 exit $failed

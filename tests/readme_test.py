@@ -3,8 +3,10 @@ newcomer does: every path they name in code exists in the sources or in the
 build, every `make` target they name is one of the Makefile's, every script
 of scripts/ or bench/ they name is run by a test, by `make test` or by CI
 (`.ci/run`), every link between them leads to a file, each page is linked
-from the README, and each figure of the README's table is one of
-docs/benchmarks.md's tables.
+from the README, each figure of the README's table is one of
+docs/benchmarks.md's tables, each first-run figure is one docs/development.md
+quotes fresh-root.sh printing, and no page holds a count of the tests, a
+commit or a package mirror's address.
     readme_test.py SOURCE_DIR BUILD_DIR
 """
 import os
@@ -104,6 +106,78 @@ for row in (line for line in figures.splitlines() if line.startswith("|")):
     for figure in re.findall(r"\d+\.\d+", row):
         if figure not in measured:
             failures.append(f"the README's figure {figure} is in no table of docs/benchmarks.md")
+
+# The first-run tables of the README ("the first time" in their first
+# cell, a release in each other column's head) copy what
+# scripts/fresh-root.sh printed for that release, as docs/development.md
+# quotes it: each time, number of packages and size is in a line of that
+# output, which follows the command that names the release.
+releases = {"Debian 12": "bookworm", "Debian 13": "trixie"}
+
+
+def seconds(minutes, secs):
+    return int(minutes or 0) * 60 + int(secs)
+
+
+printed = {}
+release = None
+for line in texts.get("docs/development.md", "").splitlines():
+    if not line.startswith("    "):
+        continue
+    named = re.search(r"fresh-root\.sh (\w+) ", line)
+    release = named[1] if named else release
+    if line.startswith("    fresh-root: ") and release:
+        kinds = printed.setdefault(release, {"time": set(), "packages": set(), "size": set()})
+        kinds["time"] |= {seconds(*m) for m in re.findall(r"(\d+) min (\d+) s\b", line)}
+        kinds["packages"] |= {int(n) for n in re.findall(r"(\d+) packages installed", line)}
+        kinds["size"] |= {int(a or b) for a, b in re.findall(r"\((\d+) MiB\)|: (\d+)M$", line)}
+for table in re.findall(r"(?:^\|.*\n?)+", readme, re.M):
+    rows = [[cell.strip() for cell in row.strip().strip("|").split("|")] for row in table.splitlines()]
+    if "the first time" not in rows[0][0]:
+        continue
+    for row in rows[2:]:
+        for head, cell in zip(rows[0][1:], row[1:]):
+            measured = printed.get(releases.get(head), {})
+            shown = {
+                "time": [seconds(*m) for m in re.findall(r"(?:(\d+) min )?(\d+) s\b", cell)],
+                "packages": [int(n) for n in re.findall(r"(\d+) (?:more )?packages", cell)],
+                "size": [int(n) for n in re.findall(r"(\d+) MiB", cell)],
+            }
+            for kind, values in shown.items():
+                for value in values:
+                    if value not in measured.get(kind, ()):
+                        failures.append(f"the README's first-run figure for {head}, '{cell}': {value} is no {kind}"
+                                        " docs/development.md quotes fresh-root.sh printing there")
+
+# What the next change makes wrong is not written: no count of the tests
+# (ctest's "out of N"), no commit, no package mirror's or registry's
+# address (those of this machine's apt sources, or Debian's and the
+# language registries').
+hosts = {"deb.debian.org", "security.debian.org", "pypi.org", "files.pythonhosted.org", "registry.npmjs.org",
+         "crates.io", "proxy.golang.org"}
+parts = "/etc/apt/sources.list.d"
+for sources in ["/etc/apt/sources.list"] + [
+    os.path.join(parts, name) for name in (sorted(os.listdir(parts)) if os.path.isdir(parts) else [])
+]:
+    if os.path.isfile(sources):
+        hosts |= set(re.findall(r"[a-z]+://([^/\s]+)", open(sources, encoding="utf-8", errors="replace").read()))
+
+
+def is_commit(word):
+    return len(word) == 40 or subprocess.run(
+        ["git", "-C", source, "rev-parse", "--verify", "--quiet", word + "^{commit}"], capture_output=True
+    ).returncode == 0
+
+
+for page, text in texts.items():
+    for count in re.findall(r"\b\d+ tests\b|\bout of \d+", text):
+        failures.append(f"{page}: '{count}', a count of tests, which the next test makes wrong")
+    for host in sorted(hosts):
+        if host in text:
+            failures.append(f"{page} names the package mirror or registry {host}")
+    for word in set(re.findall(r"\b[0-9a-f]{7,40}\b", text)):
+        if re.search(r"[0-9]", word) and re.search(r"[a-f]", word) and is_commit(word):
+            failures.append(f"{page} names the commit {word}")
 
 for failure in dict.fromkeys(failures):
     print("FAIL:", failure)
