@@ -27,12 +27,27 @@ struct HeldMessage {
 std::mutex heldLock; // Qt may start threads of its own while the platform starts
 std::vector<HeldMessage> held;
 
+// A message as Qt's own handler would write it (QT_MESSAGE_PATTERN).
+void write(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    std::fputs((qFormatLogMessage(type, context, message) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
+
+// The French line first, then Qt's own words in the order it gave them: its
+// warnings while it tried the platform, then its end.
 void endPlainly(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
         std::fputs("jalvo-bench : aucun écran trouvé, Qt n'a pu ouvrir sa plateforme d'affichage (DISPLAY, "
                    "WAYLAND_DISPLAY, -platform) ; le banc s'arrête.\n",
             stderr);
+        const std::lock_guard lock(heldLock);
+        for (const HeldMessage& kept : held) {
+            write(kept.type,
+                QMessageLogContext(kept.file.constData(), kept.line, kept.function.constData(), kept.category.constData()),
+                kept.text);
+        }
+        write(type, context, message);
         std::_Exit(EXIT_FAILURE); // Qt's state is half built: nothing more runs
     }
     const std::lock_guard lock(heldLock);
