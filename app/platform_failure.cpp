@@ -44,7 +44,8 @@ void endPlainly(QtMsgType type, const QMessageLogContext& context, const QString
         const std::lock_guard lock(heldLock);
         for (const HeldMessage& kept : held) {
             write(kept.type,
-                QMessageLogContext(kept.file.constData(), kept.line, kept.function.constData(), kept.category.constData()),
+                QMessageLogContext(
+                    kept.file.constData(), kept.line, kept.function.constData(), kept.category.constData()),
                 kept.text);
         }
         write(type, context, message);

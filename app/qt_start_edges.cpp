@@ -40,9 +40,23 @@ std::optional<QList<double>> screenScaleFactors(const QByteArray& value)
 
 bool optionTakesValue(std::string_view name)
 {
-    static constexpr std::string_view withValue[] = { "display", "geometry", "icon", "name", "platform",
-        "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry", "qwindowicon",
-        "qwindowtitle", "session", "style", "stylesheet", "title", "visual" };
+    static constexpr std::string_view withValue[] = { "display",
+        "geometry",
+        "icon",
+        "name",
+        "platform",
+        "platformpluginpath",
+        "platformtheme",
+        "plugin",
+        "qmljsdebugger",
+        "qwindowgeometry",
+        "qwindowicon",
+        "qwindowtitle",
+        "session",
+        "style",
+        "stylesheet",
+        "title",
+        "visual" };
     return std::find(std::begin(withValue), std::end(withValue), name) != std::end(withValue);
 }
 

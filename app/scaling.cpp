@@ -92,10 +92,7 @@ double largestFactor(const Setting& setting)
 }
 
 // Where the platform took its dpi from, as the line names it.
-const char* platformDpiName()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb") ? "Xft.dpi" : "dpi";
-}
+const char* platformDpiName() { return QGuiApplication::platformName() == QLatin1String("xcb") ? "Xft.dpi" : "dpi"; }
 
 } // namespace
 
@@ -133,7 +130,8 @@ void setAsideUnusablePlatformDpi(char* const originalArgv[])
         if (usable(concluded / designDpi))
             continue;
         const double platformDpi = concluded / kept;
-        say(platformDpiName(), QByteArray::number(qRound64(platformDpi)),
+        say(platformDpiName(),
+            QByteArray::number(qRound64(platformDpi)),
             usable(platformDpi / designDpi) ? pastTheProduct() : outsideRange(fontDpiSetting));
         qt_edges::restartWithFontDpi(designDpi, originalArgv);
         return; // not started again: the window keeps Qt's dpi
