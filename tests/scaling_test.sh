@@ -5,14 +5,16 @@
 # concludes under the same setting, its logical dpi times its device pixel
 # ratio: inside 96..576 dpi the window is scaled by that dpi, outside it is
 # drawn at 96 dpi (1238 x 227) and the bench says it set the setting aside.
-# Every row set aside is one Qt still takes as it is: once Qt refuses such a
-# value itself, its row fails, and the bench's check of it can go. On a real
+# For each setting the bench sets aside, one row at least is a value Qt
+# still takes as it is: once Qt refuses them all itself, the test fails, and
+# the bench's check of that setting can go. On a real
 # X server with a window manager (started by run_in_x_session.sh).
 #   scaling_test.sh BENCH_BINARY PLAIN_QT
 set -uo pipefail
 bench=$1
 plain_qt=$2
 status=0
+declare -A set_aside # by setting: how many of the rows set aside Qt took as they are
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -115,14 +117,25 @@ for setting in "${rows[@]}"; do
   grep -q "^jalvo-bench : $name=.* ignoré" "$work/errors" && said=yes
   outside=no
   awk -v dpi="$dpi" 'BEGIN { exit !(dpi < 96 - 1e-6 || dpi > 576 + 1e-6) }' && outside=yes
-  if [ $said != $outside ]; then
-    echo "$setting: plain Qt concluded $dpi dpi, yet the bench said it set it aside: $said" >&2
+  # Set aside where Qt would not take the value either (Qt 6.8 and a screen
+  # factor below 1): the same window, with a word.
+  if [ $outside = yes ] && [ $said = no ]; then
+    echo "$setting: plain Qt concluded $dpi dpi, yet the bench did not say it set it aside" >&2
     cat "$work/errors" >&2
     status=1
   fi
+  [ $said = yes ] && set_aside[$name]=${set_aside[$name]:-0}
+  [ $said = yes ] && [ $outside = yes ] && set_aside[$name]=$((${set_aside[$name]} + 1))
   if grep -q "runtime error\|Sanitizer" "$work/errors"; then
     echo "$setting: a sanitizer report:" >&2
     cat "$work/errors" >&2
+    status=1
+  fi
+done
+# Each setting the bench sets aside, Qt still takes in one row at least.
+for name in "${!set_aside[@]}"; do
+  if [ "${set_aside[$name]}" -eq 0 ]; then
+    echo "$name: Qt took none of the values the bench set aside: the bench's check of it can go" >&2
     status=1
   fi
 done
