@@ -5,16 +5,16 @@
 # concludes under the same setting, its logical dpi times its device pixel
 # ratio: inside 96..576 dpi the window is scaled by that dpi, outside it is
 # drawn at 96 dpi (1238 x 227) and the bench says it set the setting aside.
-# For each setting the bench sets aside, one row at least is a value Qt
-# still takes as it is: once Qt refuses them all itself, the test fails, and
-# the bench's check of that setting can go. On a real
+# For each setting, one row at least is a value outside the rule that Qt
+# still takes: once Qt refuses them all itself, the test fails, and the
+# bench's check of that setting can go. On a real
 # X server with a window manager (started by run_in_x_session.sh).
 #   scaling_test.sh BENCH_BINARY PLAIN_QT
 set -uo pipefail
 bench=$1
 plain_qt=$2
 status=0
-declare -A set_aside # by setting: how many of the rows set aside Qt took as they are
+declare -A taken # by setting: the rows whose value plain Qt took outside the rule
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -124,18 +124,18 @@ for setting in "${rows[@]}"; do
     cat "$work/errors" >&2
     status=1
   fi
-  [ $said = yes ] && set_aside[$name]=${set_aside[$name]:-0}
-  [ $said = yes ] && [ $outside = yes ] && set_aside[$name]=$((${set_aside[$name]} + 1))
+  taken[$name]=${taken[$name]:-0}
+  [ $outside = yes ] && taken[$name]=$((${taken[$name]} + 1))
   if grep -q "runtime error\|Sanitizer" "$work/errors"; then
     echo "$setting: a sanitizer report:" >&2
     cat "$work/errors" >&2
     status=1
   fi
 done
-# Each setting the bench sets aside, Qt still takes in one row at least.
-for name in "${!set_aside[@]}"; do
-  if [ "${set_aside[$name]}" -eq 0 ]; then
-    echo "$name: Qt took none of the values the bench set aside: the bench's check of it can go" >&2
+# Qt still takes an unusable value of each setting, in one row at least.
+for name in "${!taken[@]}"; do
+  if [ "${taken[$name]}" -eq 0 ]; then
+    echo "$name: plain Qt took no value outside the rule: the bench's check of it can go" >&2
     status=1
   fi
 done
