@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
 
 namespace {

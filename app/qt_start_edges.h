@@ -19,7 +19,9 @@ namespace qt_edges {
 
 // Qt 6.4, 6.8: QT_SCREEN_SCALE_FACTORS as Qt reads it: factors in screen
 // order or "name=factor", separated by ";", empty entries skipped. nullopt
-// when a factor is no number (Qt skips that one). Test: scaling.
+// when a factor is no number (Qt skips that one). Qt 6.4 takes a factor of
+// any size; Qt 6.8 on X leaves one below 1 aside, but still takes "inf" and
+// 1000. Test: scaling.
 [[nodiscard]] std::optional<QList<double>> screenScaleFactors(const QByteArray& value);
 
 // Qt 6.4, 6.8: whether NAME (without its dashes) is one of Qt's options that
