@@ -7,8 +7,8 @@
 # drawn at 96 dpi (1238 x 227) and the bench says it set the setting aside.
 # For each setting, one row at least is a value outside the rule that Qt
 # still takes: once Qt refuses them all itself, the test fails, and the
-# bench's check of that setting can go. On a real
-# X server with a window manager (started by run_in_x_session.sh).
+# bench's check of that setting can go. On a real X server with a window
+# manager (started by run_in_x_session.sh).
 #   scaling_test.sh BENCH_BINARY PLAIN_QT
 set -uo pipefail
 bench=$1
