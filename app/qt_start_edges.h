@@ -32,8 +32,9 @@ namespace qt_edges {
 
 // Qt 6.4, 6.8: Qt reads QT_FONT_DPI once in a process, when its platform
 // starts, and takes it before the platform's own dpi (Xft.dpi on X): a dpi
-// is changed only by starting the program again. Starts the program anew,
-// in the same process, with QT_FONT_DPI at `dpi` and the arguments it was
+// is changed only by starting the program again. Starts the program anew
+// (in the same process; on Windows, in a new one that replaces it), with
+// QT_FONT_DPI at `dpi` and the arguments it was
 // given (before QApplication took its own out of them); returns only when
 // that fails. Test: scaling.
 void restartWithFontDpi(int dpi, char* const originalArgv[]);
