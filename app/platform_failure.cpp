@@ -22,6 +22,14 @@ struct HeldMessage {
     QByteArray function;
     QByteArray category;
     QString text;
+
+    // Null where Qt's was: a message without a category (Qt's "default")
+    // is written without one.
+    QMessageLogContext context() const
+    {
+        const auto pointer = [](const QByteArray& copy) { return copy.isNull() ? nullptr : copy.constData(); };
+        return { pointer(file), line, pointer(function), pointer(category) };
+    }
 };
 
 std::mutex heldLock; // Qt may start threads of its own while the platform starts
@@ -42,12 +50,8 @@ void endPlainly(QtMsgType type, const QMessageLogContext& context, const QString
                    "WAYLAND_DISPLAY, -platform) ; le banc s'arrête.\n",
             stderr);
         const std::lock_guard lock(heldLock);
-        for (const HeldMessage& kept : held) {
-            write(kept.type,
-                QMessageLogContext(
-                    kept.file.constData(), kept.line, kept.function.constData(), kept.category.constData()),
-                kept.text);
-        }
+        for (const HeldMessage& kept : held)
+            write(kept.type, kept.context(), kept.text);
         write(type, context, message);
         std::_Exit(EXIT_FAILURE); // Qt's state is half built: nothing more runs
     }
@@ -63,10 +67,7 @@ PlatformFailureExit::~PlatformFailureExit()
 {
     qInstallMessageHandler(previous);
     const std::lock_guard lock(heldLock);
-    for (const HeldMessage& message : held) {
-        const QMessageLogContext context(
-            message.file.constData(), message.line, message.function.constData(), message.category.constData());
-        previous(message.type, context, message.text);
-    }
+    for (const HeldMessage& message : held)
+        previous(message.type, message.context(), message.text);
     held.clear();
 }

@@ -100,6 +100,10 @@ function(ends_without_display)
     if(NOT rc STREQUAL "1" OR NOT out STREQUAL "" OR NOT err MATCHES "${french_line}.*${qt_end}")
         message(FATAL_ERROR "${ARGN}: exit ${rc}, expected 1, the French line, then Qt's end\n${out}${err}")
     endif()
+    # Each line as Qt writes it: one without a category has no ": " before it.
+    if(err MATCHES "\n: ")
+        message(FATAL_ERROR "${ARGN}: a message of Qt's written with an empty category\n${err}")
+    endif()
     set(said "${err}" PARENT_SCOPE)
 endfunction()
 # Qt's reason, after the French line: WORDS... are in what Qt said.
