@@ -1,38 +1,19 @@
 #include "command_line.h"
 
 #include "qt_french.h"
+#include "qt_start_edges.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
 
 namespace {
 
-// Qt's options that take the next argument as their value (QCoreApplication,
-// QGuiApplication, QApplication and the X11 platform of Qt 6.4): that
-// argument is Qt's, even when it reads "-v". The options without a value
-// need no list: they are not the help's, so they are left alone anyway.
-constexpr std::string_view qtOptionsWithValue[] = { "display",
-    "geometry",
-    "icon",
-    "name",
-    "platform",
-    "platformpluginpath",
-    "platformtheme",
-    "plugin",
-    "qmljsdebugger",
-    "qwindowgeometry",
-    "qwindowicon",
-    "qwindowtitle",
-    "session",
-    "style",
-    "stylesheet",
-    "title",
-    "visual" };
-
+// The argument after one of Qt's options with a value is that option's,
+// even when it reads "-v". The options without a value need no list: they
+// are not the help's, so they are left alone anyway.
 bool takesQtValue(std::string_view argument)
 {
     if (argument.substr(0, 2) == "--")
@@ -41,8 +22,7 @@ bool takesQtValue(std::string_view argument)
         argument.remove_prefix(1);
     else
         return false;
-    return std::find(std::begin(qtOptionsWithValue), std::end(qtOptionsWithValue), argument)
-        != std::end(qtOptionsWithValue);
+    return qt_edges::optionTakesValue(argument);
 }
 
 // An option's spellings as the help prints them: one dash before a letter,

@@ -1,9 +1,11 @@
 #include "scaling.h"
 
-#include "x_resources.h"
+#include "qt_start_edges.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,35 +17,22 @@ namespace {
 
 constexpr double leastFactor = 1;
 constexpr double greatestFactor = 6;
-constexpr double designDpi = 96;
+constexpr int designDpi = 96;
 
 using Factors = std::optional<QList<double>>; // none when a part is no number
 
-// Each read as Qt 6.4 reads it: C-locale numbers, blanks around allowed.
 Factors scaleFactor(const QByteArray& value)
 {
-    bool ok = false;
-    const double factor = value.toDouble(&ok);
-    return ok ? Factors(QList<double> { factor }) : std::nullopt;
+    const std::optional<double> factor = qt_edges::scaleFactor(value);
+    return factor ? Factors(QList<double> { *factor }) : std::nullopt;
 }
 
-Factors screenFactors(const QByteArray& value)
-{
-    QList<double> factors;
-    for (const QString& entry : QString::fromLocal8Bit(value).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        factors.append(entry.mid(entry.lastIndexOf(QLatin1Char('=')) + 1).toDouble(&ok));
-        if (!ok)
-            return std::nullopt;
-    }
-    return factors;
-}
-
-Factors fontDpi(const QByteArray& value)
+// Read by Qt's own reader of the variable.
+Factors fontDpi(const QByteArray&)
 {
     bool ok = false;
-    const int dpi = value.toInt(&ok, 0); // as qEnvironmentVariableIntValue
-    return ok ? Factors(QList<double> { dpi / designDpi }) : std::nullopt;
+    const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI", &ok);
+    return ok ? Factors(QList<double> { double(dpi) / designDpi }) : std::nullopt;
 }
 
 struct Setting {
@@ -53,19 +42,15 @@ struct Setting {
     const char* expected; // %1 to %2 in the setting's unit
 };
 
-constexpr const char* dpiExpected = "il faut une résolution de %1 à %2 ppp";
-
 constexpr Setting settings[] = {
     { "QT_SCALE_FACTOR", scaleFactor, 1, "il faut un facteur de %1 à %2" },
-    { "QT_SCREEN_SCALE_FACTORS", screenFactors, 1, "il faut des facteurs de %1 à %2" },
-    { "QT_FONT_DPI", fontDpi, designDpi, dpiExpected },
+    { "QT_SCREEN_SCALE_FACTORS", qt_edges::screenScaleFactors, 1, "il faut des facteurs de %1 à %2" },
+    { "QT_FONT_DPI", fontDpi, designDpi, "il faut une résolution de %1 à %2 ppp" },
 };
+constexpr const Setting& fontDpiSetting = settings[2];
 
-// The X resource desktop settings daemons set, which gives Qt's logical dpi
-// on X when QT_FONT_DPI does not.
-constexpr Setting xftDpi { "Xft.dpi", fontDpi, designDpi, dpiExpected };
-
-bool usable(double factor) { return factor >= leastFactor && factor <= greatestFactor; } // NaN is not
+// Against rounding in Qt's product of its factors.
+bool usable(double factor) { return factor >= leastFactor - 1e-9 && factor <= greatestFactor + 1e-9; } // NaN is not
 
 // The value as the line shows it: short, and without the control characters
 // a terminal would obey.
@@ -87,12 +72,6 @@ void say(const char* name, const QByteArray& value, const QString& reason)
     std::fputs(message.toLocal8Bit().constData(), stderr);
 }
 
-void setAside(const char* name, const QByteArray& value, const QString& reason)
-{
-    qunsetenv(name);
-    say(name, value, reason);
-}
-
 QString outsideRange(const Setting& setting)
 {
     return QString::fromUtf8(setting.expected).arg(leastFactor * setting.unit).arg(greatestFactor * setting.unit);
@@ -103,22 +82,17 @@ QString pastTheProduct()
     return QStringLiteral("avec les réglages gardés, la fenêtre serait agrandie plus de %1 fois").arg(greatestFactor);
 }
 
-// Xft.dpi obeys the same rule. It is set aside by QT_FONT_DPI at the
-// design's 96, which Qt 6.4 takes before it.
-void setAsideUnusableXftDpi(double kept)
+// The largest factor a setting kept gives; 1 without the setting.
+double largestFactor(const Setting& setting)
 {
-    if (qEnvironmentVariableIsSet("QT_FONT_DPI"))
-        return;
-    const std::optional<QByteArray> value = xResource(xftDpi.name);
-    const Factors factors = value ? xftDpi.factors(*value) : std::nullopt;
-    if (!factors) // Qt takes no dpi from it either
-        return;
-    const double factor = factors->first();
-    if (usable(factor) && usable(kept * factor))
-        return;
-    qputenv("QT_FONT_DPI", QByteArray::number(int(designDpi)));
-    say(xftDpi.name, *value, usable(factor) ? pastTheProduct() : outsideRange(xftDpi));
+    if (!qEnvironmentVariableIsSet(setting.name))
+        return 1;
+    const Factors factors = setting.factors(qgetenv(setting.name));
+    return factors && !factors->isEmpty() ? *std::max_element(factors->begin(), factors->end()) : 1;
 }
+
+// Where the platform took its dpi from, as the line names it.
+const char* platformDpiName() { return QGuiApplication::platformName() == QLatin1String("xcb") ? "Xft.dpi" : "dpi"; }
 
 } // namespace
 
@@ -130,16 +104,36 @@ void setAsideUnusableScaling()
             continue;
         const QByteArray value = qgetenv(setting.name);
         const Factors factors = setting.factors(value);
-        if (!factors || !std::all_of(factors->begin(), factors->end(), usable)) {
-            setAside(setting.name, value, outsideRange(setting));
+        const bool inRange = factors && std::all_of(factors->begin(), factors->end(), usable);
+        if (inRange && usable(kept * largestFactor(setting))) {
+            kept *= largestFactor(setting);
             continue;
         }
-        const double largest = factors->isEmpty() ? 1 : *std::max_element(factors->begin(), factors->end());
-        if (!usable(kept * largest)) {
-            setAside(setting.name, value, pastTheProduct());
-            continue;
-        }
-        kept *= largest;
+        qunsetenv(setting.name);
+        say(setting.name, value, inRange ? pastTheProduct() : outsideRange(setting));
     }
-    setAsideUnusableXftDpi(kept);
+}
+
+// The settings of the environment are all usable by now. Without
+// QT_FONT_DPI the dpi is the platform's; with it, Qt took it and the
+// setting was checked.
+void setAsideUnusablePlatformDpi(char* const originalArgv[])
+{
+    if (qEnvironmentVariableIsSet(fontDpiSetting.name))
+        return;
+    double kept = 1;
+    for (const Setting& setting : settings)
+        kept *= largestFactor(setting);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const double concluded = screen->logicalDotsPerInch() * screen->devicePixelRatio();
+        if (usable(concluded / designDpi))
+            continue;
+        const double platformDpi = concluded / kept;
+        say(platformDpiName(),
+            QByteArray::number(qRound64(platformDpi)),
+            usable(platformDpi / designDpi) ? pastTheProduct() : outsideRange(fontDpiSetting));
+        qt_edges::restartWithFontDpi(designDpi, originalArgv);
+        return; // not started again: the window keeps Qt's dpi
+    }
 }

@@ -2,7 +2,8 @@
 # The one way a test drives the bench over the AT-SPI bus: run inside a
 # session whose bus is up (run_in_x_session.sh, wayland_session.sh), it
 # starts BENCH with Qt's accessibility bridge on and the NAME=VALUE settings,
-# runs the driver COMMAND with BENCH_PID set to the bench's process, then
+# runs the driver COMMAND with BENCH_PID set to the bench's process and
+# BENCH_STDERR to the file the bench writes its stderr in, then
 # fails when the bench did not live through the driver (and shows what the
 # bench wrote on stderr), when a sanitizer reported on the bench's stderr,
 # or, with --said, when the bench never wrote TEXT there; it ends the bench
@@ -32,7 +33,7 @@ bench_pid=$!
 record_process $bench_pid
 trap 'rm -f "$errors"' EXIT # set after the start, which would inherit it
 status=0
-BENCH_PID=$bench_pid "$@" || status=$?
+BENCH_PID=$bench_pid BENCH_STDERR=$errors "$@" || status=$?
 if ! kill $bench_pid 2>/dev/null; then
   echo "the bench ended before the test did; it wrote:" >&2
   cat "$errors" >&2

@@ -93,26 +93,49 @@ stays_up(FALSE --unknown -x file.txt -platform offscreen)
 stays_up(FALSE --platform offscreen --style Fusion)
 # Qt refuses a style it does not have: the option reached it.
 stays_up(TRUE --platform offscreen --style NoSuchStyle)
-# Without a display the program ends with the French line alone and exit
-# code 1, rather than Qt's abort and core dump, however Qt was to find one.
-# The Wayland case has the runtime folder of a login, where Wayland's own
-# library would say that there is none.
-set(no_display "^jalvo-bench : aucun écran trouvé, Qt n'a pu ouvrir sa plateforme d'affichage [^\n]*\n$")
+# Without a display the program ends with the French line, then Qt's own
+# words, and exit code 1, rather than Qt's abort and core dump, however Qt
+# was to find one. The Wayland case has the runtime folder of a login, where
+# Wayland's own library would say that there is none.
+set(french_line "^jalvo-bench : aucun écran trouvé, Qt n'a pu ouvrir sa plateforme d'affichage [^\n]*\n")
+set(qt_end "This application failed to start because no Qt platform plugin could be initialized")
 function(ends_without_display)
     execute_process(COMMAND ${timed} env ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc STREQUAL "1" OR NOT out STREQUAL "" OR NOT err MATCHES "${no_display}")
-        message(FATAL_ERROR "${ARGN}: exit ${rc}, expected 1 and the French line\n${out}${err}")
+    if(NOT rc STREQUAL "1" OR NOT out STREQUAL "" OR NOT err MATCHES "${french_line}.*${qt_end}")
+        message(FATAL_ERROR "${ARGN}: exit ${rc}, expected 1, the French line, then Qt's end\n${out}${err}")
     endif()
+    # Each line as Qt writes it: one without a category has no ": " before it.
+    if(err MATCHES "\n: ")
+        message(FATAL_ERROR "${ARGN}: a message of Qt's written with an empty category\n${err}")
+    endif()
+    set(said "${err}" PARENT_SCOPE)
 endfunction()
-ends_without_display(--unset=QT_QPA_PLATFORM --unset=XDG_SESSION_TYPE "${BENCH}")
+# Qt's reason, after the French line: WORDS... are in what Qt said.
+function(says_why)
+    cmake_parse_arguments(PARSE_ARGV 0 why "" "" "WORDS;RUN")
+    ends_without_display(${why_RUN})
+    foreach(words ${why_WORDS})
+        string(FIND "${said}" "${words}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${why_RUN}: Qt's reason \"${words}\" not said:\n${said}")
+        endif()
+    endforeach()
+endfunction()
+says_why(RUN --unset=QT_QPA_PLATFORM --unset=XDG_SESSION_TYPE "${BENCH}" WORDS "Available platform plugins are:")
+says_why(RUN --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY DISPLAY=:77 "${BENCH}"
+    WORDS "could not connect to display :77" "Could not load the Qt platform plugin \"xcb\"")
 set(runtime "${CMAKE_CURRENT_BINARY_DIR}/no_display_runtime")
 file(MAKE_DIRECTORY "${runtime}")
 file(CHMOD "${runtime}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 ends_without_display(--unset=QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "XDG_RUNTIME_DIR=${runtime}" "${BENCH}")
 file(REMOVE_RECURSE "${runtime}")
-ends_without_display(QT_QPA_PLATFORM=nosuch "${BENCH}")
+says_why(RUN QT_QPA_PLATFORM=nosuch "${BENCH}"
+    WORDS "Could not find the Qt platform plugin \"nosuch\"" "Available platform plugins are:" "offscreen")
 ends_without_display("${BENCH}" -platform nosuch)
 ends_without_display("${BENCH}" -platform xcb -display :9999)
+# A plugin found, whose library cannot be loaded: it is named.
+says_why(RUN "QT_QPA_PLATFORM_PLUGIN_PATH=${VANISHED_PLATFORM}" "${BENCH}" -platform vanished
+    WORDS "Could not load the Qt platform plugin \"vanished\"")
 # What Qt said while it looked for a platform is still said when it finds one.
 execute_process(COMMAND timeout 2 ${recorded} env "QT_QPA_PLATFORM=nosuch;offscreen"
     "${BENCH}" ERROR_VARIABLE err RESULT_VARIABLE rc)
