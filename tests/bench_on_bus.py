@@ -8,8 +8,6 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-from design_table import DESIGN
-
 
 RECORDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts", "test-records.sh")
 
@@ -74,16 +72,16 @@ def wait_for(what, read, expected):
         sys.exit(f"{what}: {shown(read())}, expected {shown(expected)}")
 
 
-# The bounds' boxes once the window has first been activated, which fills them.
-START_UP = {"MIN": str(DESIGN["startValeurMin"]), "MAX": str(DESIGN["startValeurMax"])}
-
-
 def start_up_boxes(bench):
     """The three text boxes by name (MIN, MAX, Valeur), once MIN and MAX show
-    their start-up values."""
+    their start-up values, which the first activation of the window fills
+    them with. Only the bench's drivers have the design table (a peer has
+    none), hence the import here."""
+    from design_table import DESIGN
+
     boxes = {name: find(bench, pyatspi.ROLE_TEXT, name) for name in ("MIN", "MAX", "Valeur")}
-    for name, text in START_UP.items():
-        wait_for(f"{name} at start-up", lambda: text_of(boxes[name]), text)
+    for name, key in (("MIN", "startValeurMin"), ("MAX", "startValeurMax")):
+        wait_for(f"{name} at start-up", lambda: text_of(boxes[name]), str(DESIGN[key]))
     return boxes
 
 
