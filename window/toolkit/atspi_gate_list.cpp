@@ -125,51 +125,53 @@ constexpr Call callTable[] = {
 #endif
 };
 
+// What Qt's own answer does, for the table of faults.
+constexpr const char* editsAnyValueText = "Qt edits the value text of an object without an editable text, by "
+                                          "offsets it does not check: a crash at -2^31";
+constexpr const char* overflowsThePoint = "Qt adds the window's position to the point: an int overflows";
+constexpr const char* measuresEveryOffset = "Qt measures each offset from start to end, 2^31 of them: a hang";
+constexpr const char* neverReplies = "Qt 6.4 sends no reply: the caller waits";
+constexpr const char* resizesTheText = "Qt resizes the text to the length given, 2^31 characters or a text never "
+                                       "given; its line edit cuts a text at 32,767 characters";
+constexpr const char* cutsTheText = "Qt's line edit takes U+0000 and half a character, and cuts a text at "
+                                    "32,767 characters, and says it took it";
+constexpr const char* keepsTheId = "Qt keeps the id and sends no reply: the registry waits";
+constexpr const char* abortsTheClient = "Qt answers an error, which libatspi's atspi_value_set_current_value "
+                                        "does not check: the client aborts";
+constexpr const char* leavesTheText = "Qt works out end - start in int, which overflows at 2^31, hands the "
+                                      "line edit a negative length, whose caret then leaves the text, and pads "
+                                      "a paste far past the end with blanks";
+constexpr const char* spinsAtTheEnd = "Qt's default walks the text from the offset and never ends at the text's "
+                                      "end by word or sentence: a hang";
+constexpr const char* splitsTheValue = "Qt reports each attribute range empty: Orca 43 reads \"300\" as \"30\"";
+constexpr const char* takesAnyValue = "Qt's slider takes a value while hidden or disabled, and NaN or an "
+                                      "infinity as whatever its int conversion makes of it";
+
 constexpr Fault faultTable[] = {
-    { editableText,
-        method,
-        nullptr,
-        Answer::OnEditableText,
-        "Qt edits the value text of an object without an editable text, by offsets it does not check: "
-        "a crash at -2^31" },
-    { component,
-        method,
-        "Contains",
-        Answer::PointOnScreen,
-        "Qt adds the window's position to the point: an int overflows" },
-    { component,
-        method,
-        "GetAccessibleAtPoint",
-        Answer::PointOnScreen,
-        "Qt adds the window's position to the point: an int overflows" },
-    { text,
-        method,
-        "GetOffsetAtPoint",
-        Answer::PointOnScreen,
-        "Qt adds the window's position to the point: an int overflows" },
-    { text,
-        method,
-        "GetRangeExtents",
-        Answer::RangeInText,
-        "Qt measures every offset from start to end, 2^31 of them: a hang" },
-    { text, method, "GetBoundedRanges", Answer::Refused, "Qt 6.4 sends no reply: the caller waits" },
-    { editableText,
-        method,
-        "InsertText",
-        Answer::WholeInsertion,
-        "Qt resizes the text to the length given: 2^31 characters, or a text never given; "
-        "and a box takes a text whole or not at all" },
-    { editableText,
-        method,
-        "SetTextContents",
-        Answer::WholeContents,
-        "a box takes a text whole or not at all, where Qt's reply says it took it" },
-    { application, write, "Id", Answer::RepliedAfterQt, "Qt keeps the id and sends no reply: the registry waits" },
-    { value,
-        write,
-        "CurrentValue",
-        Answer::ByTheObject,
-        "Qt's slider takes NaN or an infinity as whatever its int conversion makes of it" },
+    { editableText, method, nullptr, Answer::OnEditableText, editsAnyValueText },
+    { component, method, "Contains", Answer::PointOnScreen, overflowsThePoint },
+    { component, method, "GetAccessibleAtPoint", Answer::PointOnScreen, overflowsThePoint },
+    { text, method, "GetOffsetAtPoint", Answer::PointOnScreen, overflowsThePoint },
+    { text, method, "GetRangeExtents", Answer::RangeInText, measuresEveryOffset },
+    { text, method, "GetBoundedRanges", Answer::Refused, neverReplies },
+    { editableText, method, "InsertText", Answer::WholeInsertion, resizesTheText },
+    { editableText, method, "SetTextContents", Answer::WholeContents, cutsTheText },
+    { application, write, "Id", Answer::RepliedAfterQt, keepsTheId },
+    { value, write, "CurrentValue", Answer::OnValue, abortsTheClient },
+    // The text box's own interface (text_box_accessible.cpp): every offset
+    // brought inside the text, the boundaries of text_boundaries.h, one run.
+    { text, method, nullptr, Answer::ByTheObject, leavesTheText },
+    { editableText, method, nullptr, Answer::ByTheObject, leavesTheText },
+    { text, method, "GetTextBeforeOffset", Answer::ByTheObject, spinsAtTheEnd },
+    { text, method, "GetTextAtOffset", Answer::ByTheObject, spinsAtTheEnd },
+    { text, method, "GetTextAfterOffset", Answer::ByTheObject, spinsAtTheEnd },
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    { text, method, "GetStringAtOffset", Answer::ByTheObject, spinsAtTheEnd },
+#endif
+    { text, method, "GetAttributes", Answer::ByTheObject, splitsTheValue },
+    { text, method, "GetAttributeRun", Answer::ByTheObject, splitsTheValue },
+    // Slider::takeOutsideValue
+    { value, write, "CurrentValue", Answer::ByTheObject, takesAnyValue },
 };
 
 } // namespace

@@ -54,6 +54,7 @@ enum class Answer {
     Refused, // an error reply
     ByTheObject, // passes: the object's own accessible interface takes it as the bench does
     OnEditableText, // passes on an object with an editable text; else refused
+    OnValue, // passes on an object with a value; else a plain reply
 };
 
 struct Fault {

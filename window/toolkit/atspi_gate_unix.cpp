@@ -143,6 +143,10 @@ std::optional<QDBusMessage> answered(
         if (object.editableTextInterface())
             return std::nullopt;
         return refused(message, QDBusError::NotSupported, "this object has no editable text");
+    case Answer::OnValue:
+        if (object.valueInterface())
+            return std::nullopt;
+        return message.createReply();
     case Answer::RepliedAfterQt:
     case Answer::ByTheObject:
         break;
