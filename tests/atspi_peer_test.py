@@ -210,7 +210,7 @@ ORDINARY = {"gint32": [0, 1], "guint32": [0], "gdouble": [0.5], "gboolean": [Tru
             "utf8": ["7"], "CoordType": [0], "TextBoundaryType": [0], "TextGranularity": [0],
             "ScrollType": [0], "TextClipType": [0], "Accessible": [{"self": True}],
             "MatchRule": [{"rule": True}], "CollectionSortOrder": [0], "CollectionTreeTraversalType": [0],
-            "gint16": [0]}
+            "gint16": [0], "array": [[]]}
 HOSTILE = {"gint32": [-1, 3, INT_MAX, INT_MIN, HUGE], "guint32": [INT_MAX], "gint16": [-1],
            "gdouble": [{"float": "nan"}, {"float": "inf"}, {"float": "-inf"}, 1e308, 20.0, 2000.0],
            "gboolean": [False], "utf8": ["", "1\U0001F600", {"text": "9", "times": HUGE}],

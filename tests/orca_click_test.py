@@ -5,6 +5,7 @@ without a word, and then reads the line at the caret the click placed.
 Orca, speech-dispatcher (into ALSA's null device) and the bench run headless,
 inside the X session and the accessibility bus of run_in_x_session.sh.
    orca_click_test.py BENCH"""
+import json
 import os
 import re
 import shutil
@@ -22,15 +23,18 @@ from bench_on_bus import find, find_bench
 # start while another process of that name runs for this user, in whatever
 # session (another run of this test): that one check is left out.
 ORCA = """
-import builtins, runpy, sys
-log = sys.argv[1]
+import builtins, json, runpy, sys
+log, preferences = sys.argv[1], json.loads(sys.argv[2])  # preferences a user set
 opened = builtins.open
 def line_buffered(file, mode="r", *args, **kwargs):
     if file == log and "w" in mode:
         kwargs["buffering"] = 1
     return opened(file, mode, *args, **kwargs)
 builtins.open = line_buffered
-sys.argv = ["/usr/bin/orca", "--debug-file", log] + sys.argv[2:]
+sys.argv = ["/usr/bin/orca", "--debug-file", log] + sys.argv[3:]
+import orca.settings
+for name, value in preferences.items():
+    setattr(orca.settings, name, value)
 main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
 main.__globals__["otherOrcas"] = lambda: []
 sys.exit(main())
@@ -121,6 +125,11 @@ def speech_dispatcher(orca, work, env):
     env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
 
+def hover_at(x, y):
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y + 1)], check=True)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+
+
 def click_at(x, y):
     subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
 
@@ -134,10 +143,19 @@ def main():
     failures = []
     try:
         speech_dispatcher(orca, work, env)
-        orca.start(sys.executable, "-c", ORCA, orca.log, "-u", os.path.join(work, "prefs"), env=env)
-        # Orca's start, its Python and speech-dispatcher's, takes over 20 s on a loaded machine.
-        orca.wait_for("that it started", r"SPEECH OUTPUT: 'Screen reader on\.'", seconds=60)
-        orca.settle()
+
+        def start_orca(**preferences):
+            # a log and preferences of its own: Orca saves its defaults at its first start
+            run = len(orca.processes)
+            orca.log, orca.read = os.path.join(work, f"orca-{run}.log"), 0
+            process = orca.start(sys.executable, "-c", ORCA, orca.log, json.dumps(preferences),
+                                 "-u", os.path.join(work, f"prefs-{run}"), env=env)
+            # Orca's start, its Python and speech-dispatcher's, takes over 20 s on a loaded machine.
+            orca.wait_for("that it started", r"SPEECH OUTPUT: 'Screen reader on\.'", seconds=60)
+            orca.settle()
+            return process
+
+        screen_reader = start_orca()
         orca.start(bench, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         orca.wait_for("the bench's focus", focus_line(re.escape("Départ Auto")))
         orca.settle()
@@ -181,6 +199,35 @@ def main():
                 failures.append(f"{what}: Orca's focus is {orca.focus!r}, not the text box {name}")
             if value not in [s.rstrip(".") for s in said]:
                 failures.append(f"{what}: Orca did not say the value {value}: {said}")
+
+        # The first item of a box's context menu that the Down key reaches,
+        # an object Qt makes: Orca takes it as its focus and says its name.
+        click("MIN", "after")
+        orca.settle()
+        key("Menu")
+        key("Down")
+        said = orca.settle()
+        print(f"Menu in MIN, then Down @ {orca.focus}: {' // '.join(said) or '(silence)'}")
+        if not orca.focus or orca.focus not in [s.rstrip(".") for s in said]:
+            failures.append(f"the context menu: Orca's focus is {orca.focus!r}, and it said {said}")
+        key("Escape")
+        orca.settle()
+
+        # A tool tip, which Orca presents with the object under the mouse
+        # once a user turned on "Speak object under mouse" and "Present
+        # tooltips" (Qt tells a tip's name, not that it shows).
+        screen_reader.terminate()
+        screen_reader.wait()
+        orca.settle()
+        start_orca(enableMouseReview=True, presentToolTips=True)
+        click("MIN", "after")  # the window Orca reviews is the active one
+        orca.settle()
+        hover_at(*button_centre(app, "Départ Auto"))
+        tip = find(app, pyatspi.ROLE_PUSH_BUTTON, "Départ Auto").description
+        said = orca.settle()
+        print(f"hover Départ Auto: {' // '.join(said) or '(silence)'}")
+        if tip not in [s.rstrip(".") for s in said]:
+            failures.append(f"the tool tip {tip!r}: Orca said {said}")
     finally:
         orca.stop()
         shutil.rmtree(work, ignore_errors=True)
