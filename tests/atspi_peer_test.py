@@ -360,9 +360,9 @@ def memory(pid):
 CONTAINERS = {"application", "window", "frame", "menu"}
 QT_MADE = {"tool tip", "menu", "menu item"}
 CHILDREN = {"get_child_count", "get_child_at_index", "get_children"}
-# Where an object stands among its siblings and what labels it: the bench's
-# layout, not the peer's.
-STANDING = {"get_parent", "get_index_in_parent", "get_relation_set"}
+# Where an object stands among its siblings, what labels it, and the id Qt
+# 6.8 makes of its classes' names: the bench's layout, not the peer's.
+STANDING = {"get_parent", "get_index_in_parent", "get_relation_set", "get_accessible_id"}
 # Which window is active and which control holds the focus: the session's.
 SESSION_STATES = {1, 12}  # ATSPI_STATE_ACTIVE, ATSPI_STATE_FOCUSED
 # Qt's words, in the language the bench translates them to.
@@ -385,8 +385,8 @@ def shape(value):
 
 def compared(kind, interface, member, answer):
     """What of an answer must be the same on both sides."""
-    if "unsent" in answer:
-        return "unsent"
+    if "unsent" in answer or "lost" in answer:
+        return next(k for k in ("unsent", "lost") if k in answer)
     if "error" in answer:
         return "error"
     value = answer["value"]
@@ -541,7 +541,7 @@ def main():
         "progress": {"name": gauge.name, "value": int(gauge.queryValue().currentValue)},
     }
     peer_process = subprocess.Popen([os.environ["PEER"], json.dumps(given)],
-                                    env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+                                    env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"), stderr=subprocess.DEVNULL)
     run = Run(pyatspi, bench_pid)
     try:
         deadline = time.monotonic() + 20

@@ -32,10 +32,10 @@ def line_buffered(file, mode="r", *args, **kwargs):
     return opened(file, mode, *args, **kwargs)
 builtins.open = line_buffered
 sys.argv = ["/usr/bin/orca", "--debug-file", log] + sys.argv[3:]
-import orca.settings
+main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
+import orca.settings  # once Orca's own imports are done
 for name, value in preferences.items():
     setattr(orca.settings, name, value)
-main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
 main.__globals__["otherOrcas"] = lambda: []
 sys.exit(main())
 """
@@ -64,8 +64,9 @@ class Orca:
         self.read = 0
 
     def start(self, *command, **kwargs):
+        errors = open(os.path.join(self.work, f"stderr-{len(self.processes)}"), "w")
         self.processes.append(subprocess.Popen(command, stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.DEVNULL, **kwargs))
+                                               stderr=errors, **kwargs))
         return self.processes[-1]
 
     def text(self):
@@ -82,6 +83,10 @@ class Orca:
                 return
             time.sleep(0.1)
         last = "".join(self.text().splitlines(keepends=True)[-15:])
+        for name in sorted(os.listdir(self.work)):
+            if name.startswith("stderr-"):
+                with open(os.path.join(self.work, name)) as errors:
+                    last += f"\n{name}: " + errors.read()[-1500:]
         sys.exit(f"Orca never logged {what}; the end of its log:\n{last}")
 
     def settle(self):
