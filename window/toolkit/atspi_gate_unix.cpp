@@ -229,9 +229,11 @@ void standAside(const QString& why)
 // Takes the adaptor's place once the bridge has registered it: the bridge
 // tells its observers that accessibility is on just before it registers its
 // adaptor, so the gate looks right away (a bridge already running) and once
-// the bridge's start is over. Whatever it finds, the bench stays served: the
-// gate takes the place of Qt's adaptor only, and stands aside, saying so,
-// when there is none where it looks.
+// the bridge's start is over. The calls that arrive while the bridge starts
+// (it announces the bench to the registry and waits for the answer) reach
+// Qt's adaptor, as in a plain Qt program. Whatever it finds, the bench stays
+// served: the gate takes the place of Qt's adaptor only, and stands aside,
+// saying so, when there is none where it looks.
 class GateKeeper : public QAccessible::ActivationObserver {
 public:
     GateKeeper(const QString& connection, const QString& adaptorPath)
