@@ -28,7 +28,7 @@ import time
 BENCH = "jalvo-bench"
 PEER = "atspi_peer"
 LATE = 1.0  # seconds a call on the bench may take
-GROWTH = 256 << 20  # bytes the bench's memory may grow by
+GROWTH = 1 << 30  # bytes the bench's memory may grow by (AddressSanitizer keeps what is freed a while)
 HUGE = 1 << 20  # characters of a huge text
 INT_MAX = 2 ** 31 - 1
 INT_MIN = -2 ** 31

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -288,10 +289,11 @@ private:
 
 void guardAccessibilityBusAt(const QString& connection, const QString& adaptorPath)
 {
-    // Qt keeps its observers to the end: this one is never freed.
-    auto* keeper = new GateKeeper(connection, adaptorPath);
-    QAccessible::installActivationObserver(keeper);
-    keeper->accessibilityActiveChanged(QAccessible::isActive());
+    // Qt calls its observers to the end: these are never freed.
+    static auto* const keepers = new std::vector<GateKeeper*>;
+    keepers->push_back(new GateKeeper(connection, adaptorPath));
+    QAccessible::installActivationObserver(keepers->back());
+    keepers->back()->accessibilityActiveChanged(QAccessible::isActive());
 }
 
 void guardAccessibilityBus()
