@@ -408,8 +408,7 @@ def compared(kind, interface, member, answer):
 
 
 class Run:
-    def __init__(self, pyatspi, bench_pid):
-        self.pyatspi = pyatspi
+    def __init__(self, bench_pid):
         self.clients = Clients()
         self.bench_pid = bench_pid
         self.differences = []
@@ -445,11 +444,7 @@ class Run:
             bench = self.answer("bench", bench_where, interface, member, arguments, changes)
             row = row_of(kind, interface, member, arguments, None if text is None else len(text))
             if row is not None:
-                self.rows[row[0]] = self.rows.get(row[0], 0) + 1
-                peer = None
-                if not answered_as(bench, row[1]):
-                    self.differences.append(f"{what}: the bench answered {bench}, the row \"{row[0]}\" "
-                                            f"answers {row[1]}")
+                self.as_row(what, bench, row)
             else:
                 peer = self.answer("peer", peer_where, interface, member, arguments, changes)
                 answers.append((what, kind, interface, member, bench, peer))
@@ -458,6 +453,15 @@ class Run:
                 for side, where in (("bench", bench_where), ("peer", peer_where)):
                     self.answer(side, where, "EditableText", "set_text_contents", [text], False)
         return answers
+
+    def as_row(self, what, bench, row):
+        """A call on the bench that is a row of the table: it must get the
+        row's answer."""
+        name, expected = row
+        self.rows[name] = self.rows.get(name, 0) + 1
+        if not answered_as(bench, expected):
+            self.differences.append(f"{what}: the bench answered {strip(bench)}, the row \"{name}\" answers "
+                                    f"{expected}")
 
     def check_box(self, what, bench, text, row):
         after = bench.get("text_after")
@@ -540,9 +544,9 @@ def main():
                    "value": int(slider.currentValue), "step": int(slider.minimumIncrement)},
         "progress": {"name": gauge.name, "value": int(gauge.queryValue().currentValue)},
     }
-    peer_process = subprocess.Popen([os.environ["PEER"], json.dumps(given)],
-                                    env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"), stderr=subprocess.DEVNULL)
-    run = Run(pyatspi, bench_pid)
+    peer_process = subprocess.Popen([os.environ["PEER"], json.dumps(given)], stderr=subprocess.DEVNULL,
+                                    env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    run = Run(bench_pid)
     try:
         deadline = time.monotonic() + 20
         while not any(a is not None and a.name == PEER and a.childCount for a in pyatspi.Registry.getDesktop(0)):
@@ -574,29 +578,24 @@ def main():
                 if scene == "tip":
                     if not wait_for_role(pyatspi, application, pyatspi.ROLE_TOOL_TIP):
                         run.differences.append(f"{application.name} never showed a tool tip")
-                    kinds = [("tool tip", {"role": int(pyatspi.ROLE_TOOL_TIP)})]
+                    shown_objects = [("tool tip", {"role": int(pyatspi.ROLE_TOOL_TIP)})]
                 else:  # the item first: the menu is found through it
-                    kinds = [("menu item", {"focused": True}), ("menu", {"focused": True, "up": 1})]
-                for kind, where in kinds:
+                    shown_objects = [("menu item", {"focused": True}), ("menu", {"focused": True, "up": 1})]
+                for kind, where in shown_objects:
                     where = dict(where, app=BENCH if side == "bench" else PEER, scene=side)
                     answers.setdefault(kind, {})[side] = [
                         run.answer(side, where, *call, False) for call in calls
                         if row_of(kind, *call, None) is None or side == "bench"]
                 hide()
             for kind in answers:
-                bench_calls = list(calls)
-                peer_calls = [c for c in calls if row_of(kind, *c, None) is None]
-                peer_answers = dict(zip(map(repr, peer_calls), answers[kind]["peer"]))
-                for call, bench in zip(bench_calls, answers[kind]["bench"]):
+                peer_answers = iter(answers[kind]["peer"])
+                for call, bench in zip(calls, answers[kind]["bench"]):
                     row = row_of(kind, *call, None)
                     what = f"{kind}: {call[0]}.{call[1]}{tuple(shown_arguments(call[2]))}"
                     if row is not None:
-                        run.rows[row[0]] = run.rows.get(row[0], 0) + 1
-                        if not answered_as(bench, row[1]):
-                            run.differences.append(f"{what}: the bench answered {bench}, the row \"{row[0]}\" "
-                                                   f"answers {row[1]}")
-                        continue
-                    run.judge([(what, kind, call[0], call[1], bench, peer_answers[repr(call)])])
+                        run.as_row(what, bench, row)
+                    else:
+                        run.judge([(what, kind, call[0], call[1], bench, next(peer_answers))])
         if box_text(find(app, pyatspi.ROLE_TEXT, "MAX")) != given_max:
             run.differences.append("MAX changed, which no call edited")
     finally:
