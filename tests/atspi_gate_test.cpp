@@ -1,6 +1,6 @@
-// The gate's allow-list against what Qt's AT-SPI adaptor says it serves, for
-// every object the bench shows on the accessibility bus: a member the
-// adaptor names that the list does not decide, or one the list names that
+// The gate's table of calls against what Qt's AT-SPI adaptor says it serves,
+// over every object the bench shows on the accessibility bus: a member the
+// adaptor names that the table does not decide, or one the table names that
 // the adaptor no longer has, fails here, so that a new Qt changes no
 // verdict silently. Run with the bridge up (with_atspi_bridge.sh).
 #include "bench_window.h"
@@ -63,16 +63,23 @@ std::set<QString> introspected(const QString& xml)
     return members;
 }
 
-// What the list decides for a kind of object, among what introspection shows.
-std::set<QString> decided(atspi_gate::Kind kind)
+// A call's signature as introspection gives it: a property's is that of
+// the Properties call.
+QString signatureOf(const atspi_gate::Call& call)
+{
+    static const char* const roads[] = { nullptr, "ss", "ssv" };
+    return QLatin1String(call.road == Road::Method ? call.signature : roads[int(call.road)]);
+}
+
+// What the table of calls names, among what introspection shows: all of
+// it, what libatspi sends and what it never does alike.
+std::set<QString> decided()
 {
     std::set<QString> members;
-    for (const atspi_gate::Entry& entry : atspi_gate::allowList())
-        if ((entry.kinds & kind) && entry.introspected)
-            members.insert(member(QLatin1String(entry.interface),
-                entry.road,
-                QLatin1String(entry.member),
-                QLatin1String(entry.signature)));
+    for (const atspi_gate::Call& call : atspi_gate::calls())
+        if (call.introspected)
+            members.insert(
+                member(QLatin1String(call.interface), call.road, QLatin1String(call.member), signatureOf(call)));
     return members;
 }
 
@@ -105,6 +112,7 @@ class AtspiGateTest : public BenchTestCase {
 private slots:
     void initTestCase() { QTRY_VERIFY(QAccessible::isActive()); }
     void listDecidesWhatTheAdaptorServes();
+    void everyFaultIsACall();
 };
 
 void AtspiGateTest::listDecidesWhatTheAdaptorServes()
@@ -116,30 +124,32 @@ void AtspiGateTest::listDecidesWhatTheAdaptorServes()
     QList<QAccessibleInterface*> objects;
     collect(QAccessible::queryAccessibleInterface(qApp), objects);
     QVERIFY(objects.size() > 10);
-    unsigned kindsSeen = 0;
+    const std::set<QString> listed = decided();
+    std::set<QString> servedSomewhere;
     QStringList faults; // all of them, so that a new Qt shows every difference at once
     for (QAccessibleInterface* object : objects) {
         const QString what = object->text(QAccessible::Name) + QStringLiteral(" (role ")
             + QString::number(object->role()) + QLatin1Char(')');
-        const std::optional<atspi_gate::Kind> kind = atspi_gate::kindOf(*object);
-        if (!kind) {
-            faults.append(what + QStringLiteral(": no kind in the list"));
-            continue;
-        }
-        kindsSeen |= *kind;
         const std::set<QString> served = introspected(gate->introspect(pathOf(object)));
-        const std::set<QString> listed = decided(*kind);
+        servedSomewhere.insert(served.begin(), served.end());
         for (const QString& undecided : difference(served, listed))
             faults.append(what + QStringLiteral(": Qt serves, the list does not decide: ") + undecided);
-        for (const QString& gone : difference(listed, served))
-            faults.append(what + QStringLiteral(": the list names, Qt does not serve: ") + gone);
     }
+    for (const QString& gone : difference(listed, servedSomewhere))
+        faults.append(QStringLiteral("the list names, Qt serves on no object: ") + gone);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    // Every kind the list names is one the bench shows.
-    unsigned kindsListed = 0;
-    for (const atspi_gate::Entry& entry : atspi_gate::allowList())
-        kindsListed |= entry.kinds;
-    QCOMPARE(kindsSeen, kindsListed);
+}
+
+// A fault is a call libatspi makes, of the road it makes it by.
+void AtspiGateTest::everyFaultIsACall()
+{
+    for (const atspi_gate::Fault& fault : atspi_gate::faults()) {
+        bool called = false;
+        for (const atspi_gate::Call& call : atspi_gate::calls())
+            called |= call.sentByLibatspi
+                && atspi_gate::isOf(fault, QLatin1String(call.interface), call.road, QLatin1String(call.member));
+        QVERIFY2(called, fault.fault);
+    }
 }
 
 QTEST_MAIN(AtspiGateTest)

@@ -5,6 +5,7 @@ without a word, and then reads the line at the caret the click placed.
 Orca and speech-dispatcher (into ALSA's null device) run headless, inside the
 X session and the accessibility bus of run_in_x_session.sh, beside the bench
 that bench_on_bus.sh started."""
+import json
 import os
 import re
 import shutil
@@ -15,23 +16,26 @@ import time
 
 import pyatspi
 
-from bench_on_bus import click, click_at, find, find_bench, keys, recorded, recorded_temp
+from bench_on_bus import centre, click, click_at, find, find_bench, keys, recorded, recorded_temp
 
 # Runs the installed Orca, its debug file line-buffered so that each
 # utterance is on disk as Orca logs it. Orca names itself "orca" and will not
 # start while another process of that name runs for this user, in whatever
 # session (another run of this test): that one check is left out.
 ORCA = """
-import builtins, runpy, sys
-log = sys.argv[1]
+import builtins, json, runpy, sys
+log, preferences = sys.argv[1], json.loads(sys.argv[2])  # preferences a user set
 opened = builtins.open
 def line_buffered(file, mode="r", *args, **kwargs):
     if file == log and "w" in mode:
         kwargs["buffering"] = 1
     return opened(file, mode, *args, **kwargs)
 builtins.open = line_buffered
-sys.argv = ["/usr/bin/orca", "--debug-file", log] + sys.argv[2:]
+sys.argv = ["/usr/bin/orca", "--debug-file", log] + sys.argv[3:]
 main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
+import orca.settings  # once Orca's own imports are done
+for name, value in preferences.items():
+    setattr(orca.settings, name, value)
 main.__globals__["otherOrcas"] = lambda: []
 sys.exit(main())
 """
@@ -60,8 +64,9 @@ class Orca:
         self.read = 0
 
     def start(self, *command, **kwargs):
+        errors = open(os.path.join(self.work, f"stderr-{len(self.processes)}"), "w")
         self.processes.append(recorded(subprocess.Popen(command, stdout=subprocess.DEVNULL,
-                                                        stderr=subprocess.DEVNULL, **kwargs)))
+                                                        stderr=errors, **kwargs)))
         return self.processes[-1]
 
     def text(self):
@@ -78,6 +83,10 @@ class Orca:
                 return
             time.sleep(0.1)
         last = "".join(self.text().splitlines(keepends=True)[-15:])
+        for name in sorted(os.listdir(self.work)):
+            if name.startswith("stderr-"):
+                with open(os.path.join(self.work, name)) as errors:
+                    last += f"\n{name}: " + errors.read()[-1500:]
         sys.exit(f"Orca never logged {what}; the end of its log:\n{last}")
 
     def settle(self):
@@ -121,6 +130,11 @@ def speech_dispatcher(orca, work, env):
     env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
 
+def hover_at(x, y):
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y + 1)], check=True)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+
+
 def main():
     work = recorded_temp(tempfile.mkdtemp(prefix="orca-click."))
     env = dict(os.environ, HOME=work, XDG_RUNTIME_DIR=work, LANG="C.UTF-8", LC_ALL="C.UTF-8")
@@ -129,10 +143,19 @@ def main():
     failures = []
     try:
         speech_dispatcher(orca, work, env)
-        orca.start(sys.executable, "-c", ORCA, orca.log, "-u", os.path.join(work, "prefs"), env=env)
-        # Orca's start, its Python and speech-dispatcher's, takes over 20 s on a loaded machine.
-        orca.wait_for("that it started", r"SPEECH OUTPUT: 'Screen reader on\.'", seconds=60)
-        orca.settle()
+
+        def start_orca(**preferences):
+            # a log and preferences of its own: Orca saves its defaults at its first start
+            run = len(orca.processes)
+            orca.log, orca.read = os.path.join(work, f"orca-{run}.log"), 0
+            process = orca.start(sys.executable, "-c", ORCA, orca.log, json.dumps(preferences),
+                                 "-u", os.path.join(work, f"prefs-{run}"), env=env)
+            # Orca's start, its Python and speech-dispatcher's, takes over 20 s on a loaded machine.
+            orca.wait_for("that it started", r"SPEECH OUTPUT: 'Screen reader on\.'", seconds=60)
+            orca.settle()
+            return process
+
+        screen_reader = start_orca()
         app = find_bench(time.monotonic() + 20)
         orca.wait_for("the bench's focus", focus_line(re.escape("Départ Auto")))
         orca.settle()
@@ -172,6 +195,34 @@ def main():
                 failures.append(f"{what}: Orca's focus is {orca.focus!r}, not the text box {name}")
             if value not in [s.rstrip(".") for s in said]:
                 failures.append(f"{what}: Orca did not say the value {value}: {said}")
+        # The first item of a box's context menu that the Down key reaches,
+        # an object Qt makes: Orca takes it as its focus and says its name.
+        click_box("MIN", "after")
+        orca.settle()
+        keys("Menu")
+        keys("Down")
+        said = orca.settle()
+        print(f"Menu in MIN, then Down @ {orca.focus}: {' // '.join(said) or '(silence)'}")
+        if not orca.focus or orca.focus not in [s.rstrip(".") for s in said]:
+            failures.append(f"the context menu: Orca's focus is {orca.focus!r}, and it said {said}")
+        keys("Escape")
+        orca.settle()
+
+        # A tool tip, which Orca presents with the object under the mouse
+        # once a user turned on "Speak object under mouse" and "Present
+        # tooltips" (Qt tells a tip's name, not that it shows).
+        screen_reader.terminate()
+        screen_reader.wait()
+        orca.settle()
+        start_orca(enableMouseReview=True, presentToolTips=True)
+        click_box("MIN", "after")  # the window Orca reviews is the active one
+        orca.settle()
+        hover_at(*centre(find(app, pyatspi.ROLE_PUSH_BUTTON, "Départ Auto")))
+        tip = find(app, pyatspi.ROLE_PUSH_BUTTON, "Départ Auto").description
+        said = orca.settle()
+        print(f"hover Départ Auto: {' // '.join(said) or '(silence)'}")
+        if tip not in [s.rstrip(".") for s in said]:
+            failures.append(f"the tool tip {tip!r}: Orca said {said}")
     finally:
         orca.stop()
         shutil.rmtree(work, ignore_errors=True)

@@ -1,8 +1,11 @@
 """The step-period slider's value set over AT-SPI (Value.CurrentValue), as an
 assistive tool sets it: a number lands inside the slider's range.
 
-A variant that is not a number (NaN, a text, even of digits, or a truth
-value) is refused with an error and changes nothing.
+libatspi writes a double, and does not look at the reply
+(atspi_value_set_current_value): an error there ends the client. So NaN
+changes nothing with the plain reply every double gets. A variant of any
+other type (an integer, a text, even of digits, a truth value), which
+libatspi never sends, is refused with an error and changes nothing.
 Run by bench_on_bus.sh, with BENCH_PID the bench's process."""
 import os
 import sys
@@ -18,7 +21,7 @@ INF = float("inf")
 NAN = float("nan")
 LEAST, MOST = DESIGN["slider1"]["minimum"], DESIGN["slider1"]["maximum"]
 
-# (D-Bus type, value sent, period afterwards or None when refused), each
+# (D-Bus type, value sent, period afterwards or None when unchanged), each
 # from the row before.
 ROWS = [
     ("d", 300.0, 300),
@@ -31,13 +34,13 @@ ROWS = [
     ("d", MOST + 1.0, MOST),
     ("d", LEAST - 1.0, LEAST),
     ("d", 300.4, 300),
-    ("i", 400, 400),
-    ("x", 2 ** 40, MOST),
+    ("i", 400, None),
+    ("x", 2 ** 40, None),
     ("s", "700", None),
     ("s", "abc", None),
     ("d", 500.0, 500),
     ("b", True, None),
-    ("y", LEAST + 10, LEAST + 10),
+    ("y", LEAST + 10, None),
 ]
 
 
@@ -54,12 +57,12 @@ def main():
             bus.call_sync(name, slider.path, "org.freedesktop.DBus.Properties", "Set",
                           GLib.Variant("(ssv)", ("org.a11y.atspi.Value", "CurrentValue", GLib.Variant(kind, sent))),
                           None, 0, 5000)
-            if after is None:
-                sys.exit(f"{kind} {sent!r} was taken as a value")
-            period = after
+            if kind != "d":
+                sys.exit(f"{kind} {sent!r} was taken, not refused")
         except GLib.Error as error:
-            if after is not None or "InvalidArgs" not in error.message:
+            if kind == "d" or "NotSupported" not in error.message:
                 sys.exit(f"{kind} {sent!r}: {error.message}")
+        period = period if after is None else after
         wait_for(f"the period after {kind} {sent!r}", lambda: slider.queryValue().currentValue, float(period))
     print(f"{len(ROWS)} values set over AT-SPI: as expected")
 

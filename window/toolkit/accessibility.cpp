@@ -53,6 +53,13 @@ public:
         return QRect(canvas()->parentWidget()->mapToGlobal(outline.topLeft()), outline.size());
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ValueAccessible::state();
+        state.readOnly = true; // as Qt's progress bar says
+        return state;
+    }
+
     QVariant currentValue() const override { return canvas()->value(); }
     void setCurrentValue(const QVariant&) override {} // read only
     QVariant maximumValue() const override { return 100; }

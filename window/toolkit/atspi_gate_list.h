@@ -2,69 +2,77 @@
 
 #include <QString>
 
-#include <optional>
 #include <span>
 
-class QAccessibleInterface;
-
-// What each kind of object the bench shows on the accessibility bus serves:
-// an allow-list of (interface, member, D-Bus signature), each with its
-// verdict. The gate (atspi_gate_unix.cpp) refuses whatever the list does not
-// name, and a test compares the list with what Qt's adaptor says it serves
-// (its introspection), so that a Qt that serves more, or less, fails a test.
+// What the gate in front of Qt's AT-SPI adaptor (atspi_gate_unix.cpp) lets
+// through, in two tables.
+//
+// The calls: every (interface, member, D-Bus signature) that libatspi sends
+// (at-spi2-core's atspi/*.c, 2.46 and 2.56) to an object that Qt's adaptor
+// reads, and the few the adaptor names that libatspi never sends. Any other
+// call is refused: Qt's adaptor reads the arguments it expects without
+// looking, and reads a property as the member of the same name.
+//
+// The faults: the calls libatspi sends whose answer from Qt's adaptor is a
+// fault (a crash, a hang, unbounded memory, a wrong value or text written into
+// the bench), each with the fault it stops and how the gate answers instead.
+// Every other call is answered by Qt, on every object, those Qt makes for the
+// bench's widgets (a context menu, a tool tip) as much as the bench's own.
+//
+// A test compares the calls with what Qt's adaptor says it serves (its
+// introspection), so that a Qt that serves more, or less, fails a test; the
+// differential test (tests/atspi_peer_test.py) compares every answer with a
+// plain Qt window's, the faults being its only exceptions.
 namespace atspi_gate {
-
-enum Kind : unsigned {
-    Root = 1, // the application
-    Window = 2,
-    Button = 4,
-    OptionButton = 8,
-    TextBox = 16,
-    Label = 32, // what only shows: a caption, a message, the picture, a frame around controls
-    Slider = 64,
-    Gauge = 128,
-};
 
 // How a call reaches a member: called as a method, or a property read or
 // written through org.freedesktop.DBus.Properties, which Qt's adaptor turns
 // into the member "Get" or "Set" followed by the property's name.
 enum class Road { Method, Read, Write };
 
-// What the gate checks of a call it serves, or that it refuses it whole.
-enum class Verdict {
-    Served,
-    PointOnScreen, // x and y, the first two arguments, lie on some screen
-    RangeInText, // the first two arguments are offsets inside the text, in order
-    WholeInsertion, // InsertText: a length that is its text's, a text a box takes
-    WholeContents, // SetTextContents: a text a box takes
-    Number, // the value written is a number (outside_number.h)
-    // the value written is a 32-bit integer: the application's id, which
-    // Qt's adaptor keeps without a reply, so the gate replies after it
-    Id,
-    Refused,
-};
-
-struct Entry {
-    unsigned kinds;
+struct Call {
     const char* interface;
     Road road;
     const char* member; // for a property, its name
-    const char* signature; // of the message: "ss" for a read, "ssv" for a write
-    Verdict verdict;
-    // false for a member Qt's adaptor serves without naming it in its
+    // of the arguments: of a method call's, of the value a write carries,
+    // empty for a read
+    const char* signature;
+    // false for a member Qt's adaptor names that libatspi never sends
+    bool sentByLibatspi = true;
+    // false for a call Qt's adaptor serves without naming it in its
     // introspection, which the test cannot compare
     bool introspected = true;
 };
 
-// The whole list, for the test that compares it with Qt's adaptor.
-[[nodiscard]] std::span<const Entry> allowList();
+// How the gate answers a call that is a fault of Qt's.
+enum class Answer {
+    PointOnScreen, // passes when x and y, the first two arguments, lie on some screen
+    RangeInText, // passes when the first two arguments are offsets inside the text, in order
+    WholeInsertion, // InsertText passes with a length that is its text's and a text a box takes; else false
+    WholeContents, // SetTextContents passes with a text a box takes; else false
+    RepliedAfterQt, // passes; the gate replies after Qt's adaptor
+    Refused, // an error reply
+    ByTheObject, // passes: the object's own accessible interface takes it as the bench does
+    OnEditableText, // passes on an object with an editable text; else refused
+    OnValue, // passes on an object with a value; else a plain reply
+};
 
-// The kind of an object by its role; nullopt for any other object, which
-// then serves nothing.
-[[nodiscard]] std::optional<Kind> kindOf(QAccessibleInterface& object);
+struct Fault {
+    const char* interface;
+    Road road;
+    const char* member; // nullptr: every member of the interface
+    Answer answer;
+    const char* fault; // what Qt's own answer does
+};
 
-// The entry that decides a call to an object of that kind, or nullptr when
-// the list names none.
-[[nodiscard]] const Entry* entryFor(Kind kind, const QString& interface, Road road, const QString& member);
+[[nodiscard]] std::span<const Call> calls();
+[[nodiscard]] std::span<const Fault> faults();
+
+// Whether libatspi sends that call: of that interface, road, member and
+// signature (as Call::signature).
+[[nodiscard]] bool isSent(const QString& interface, Road road, const QString& member, const QString& signature);
+
+// Whether the fault is one of that call; a call may be of more than one.
+[[nodiscard]] bool isOf(const Fault& fault, const QString& interface, Road road, const QString& member);
 
 } // namespace atspi_gate

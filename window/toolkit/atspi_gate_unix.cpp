@@ -1,7 +1,6 @@
 #include "atspi_gate.h"
 
 #include "atspi_gate_list.h"
-#include "outside_number.h"
 #include "outside_text.h"
 
 #include <QAccessible>
@@ -9,23 +8,34 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QPointer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
-// Where Qt's bridge puts what it serves on the accessibility bus: its
-// connection's name, the path of every accessible object (with the object's
-// id after it), and where it registers itself, the adaptor's parent.
-const QString busName = QStringLiteral("a11y");
-const QString accessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
-const QString bridgePath = QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller");
+// What the gate knows of Qt's Linux bridge (Qt 6.4 and 6.8), private to Qt:
+// the name of the bridge's connection to the accessibility bus, the path
+// under which its adaptor serves every accessible object, and the path of
+// an object under it: the application's, and any other's by its id.
+QString qtBridgeConnection() { return QStringLiteral("a11y"); }
+QString qtAdaptorPath() { return QStringLiteral("/org/a11y/atspi/accessible"); }
+QString qtApplicationPath(const QString& adaptorPath) { return adaptorPath + QStringLiteral("/root"); }
+std::optional<QAccessible::Id> qtObjectId(const QString& path, const QString& adaptorPath)
+{
+    if (!path.startsWith(adaptorPath + QLatin1Char('/')))
+        return std::nullopt;
+    bool number = false;
+    const QAccessible::Id id = path.sliced(adaptorPath.size() + 1).toUInt(&number);
+    return number ? std::optional(id) : std::nullopt;
+}
 
-const QString rootPath = accessiblePath + QStringLiteral("/root");
 const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 // Farther than this from the origin is on no screen; Qt adds a window's
@@ -45,43 +55,45 @@ bool isTheBusOwn(const QDBusMessage& message)
 }
 
 // The object a call is for, by its path: the application at the root, any
-// other by the id at the end of its path.
-QAccessibleInterface* objectOf(const QString& path)
+// other by the id at the end of its path, the bench's or one Qt made.
+QAccessibleInterface* objectOf(const QString& path, const QString& adaptorPath)
 {
-    if (path == rootPath)
+    if (path == qtApplicationPath(adaptorPath))
         return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
-    if (!path.startsWith(accessiblePath + QLatin1Char('/')))
-        return nullptr;
-    bool number = false;
-    const QAccessible::Id id = path.sliced(accessiblePath.size() + 1).toUInt(&number);
-    QAccessibleInterface* object = number ? QAccessible::accessibleInterface(id) : nullptr;
+    const std::optional<QAccessible::Id> id = qtObjectId(path, adaptorPath);
+    QAccessibleInterface* object = id ? QAccessible::accessibleInterface(*id) : nullptr;
     return object && object->isValid() ? object : nullptr;
 }
 
+QVariant written(const QDBusMessage& message)
+{
+    return qvariant_cast<QDBusVariant>(message.arguments().at(2)).variant();
+}
+
 // A call as the adaptor will take it: a property read or written is the
-// member Qt turns it into, of the interface the call names first.
+// member Qt turns it into, of the interface the call names first; its
+// signature is as the table of calls writes it.
 struct Call {
     QString interface;
     atspi_gate::Road road;
     QString member;
+    QString signature;
 };
 
 // nullopt for a call on the properties that is no read nor write of one.
 std::optional<Call> judged(const QDBusMessage& message)
 {
     if (message.interface() != properties)
-        return Call { message.interface(), atspi_gate::Road::Method, message.member() };
+        return Call { message.interface(), atspi_gate::Road::Method, message.member(), message.signature() };
     const QList<QVariant> arguments = message.arguments();
     if (message.member() == QLatin1String("Get") && message.signature() == QLatin1String("ss"))
-        return Call { arguments.at(0).toString(), atspi_gate::Road::Read, arguments.at(1).toString() };
+        return Call { arguments.at(0).toString(), atspi_gate::Road::Read, arguments.at(1).toString(), {} };
     if (message.member() == QLatin1String("Set") && message.signature() == QLatin1String("ssv"))
-        return Call { arguments.at(0).toString(), atspi_gate::Road::Write, arguments.at(1).toString() };
+        return Call { arguments.at(0).toString(),
+            atspi_gate::Road::Write,
+            arguments.at(1).toString(),
+            QLatin1String(QDBusMetaType::typeToSignature(written(message).metaType())) };
     return std::nullopt;
-}
-
-QVariant written(const QDBusMessage& message)
-{
-    return qvariant_cast<QDBusVariant>(message.arguments().at(2)).variant();
 }
 
 bool isOnSomeScreen(qint64 x, qint64 y) { return std::llabs(x) <= farthestPoint && std::llabs(y) <= farthestPoint; }
@@ -101,92 +113,97 @@ QDBusMessage refused(const QDBusMessage& message, QDBusError::ErrorType type, co
     return message.createErrorReply(type, QString::fromLatin1(why));
 }
 
-// The reply to a call the entry serves when its arguments fail its check,
-// or nullopt to let it through.
-std::optional<QDBusMessage> checked(
-    atspi_gate::Verdict verdict, const QDBusMessage& message, QAccessibleInterface& object)
+// The gate's reply to a call that is a fault of Qt's, or nullopt to let it
+// through.
+std::optional<QDBusMessage> answered(
+    atspi_gate::Answer answer, const QDBusMessage& message, QAccessibleInterface& object)
 {
-    using atspi_gate::Verdict;
+    using atspi_gate::Answer;
     const QList<QVariant> arguments = message.arguments();
-    switch (verdict) {
-    case Verdict::Served:
-        return std::nullopt;
-    case Verdict::PointOnScreen:
+    switch (answer) {
+    case Answer::PointOnScreen:
         if (isOnSomeScreen(arguments.at(0).toInt(), arguments.at(1).toInt()))
             return std::nullopt;
         return refused(message, QDBusError::InvalidArgs, "the point is on no screen");
-    case Verdict::RangeInText:
+    case Answer::RangeInText:
         if (isRangeInText(arguments, object))
             return std::nullopt;
         return refused(message, QDBusError::InvalidArgs, "the range is not inside the text");
-    case Verdict::WholeInsertion:
-        // Qt's adaptor resizes the text to the length given.
+    case Answer::WholeInsertion:
         if (arguments.at(2).toLongLong() == arguments.at(1).toString().size()
             && outside_text::fits(0, 0, arguments.at(1).toString()))
             return std::nullopt;
         return message.createReply(false);
-    case Verdict::WholeContents:
+    case Answer::WholeContents:
         if (outside_text::fits(0, 0, arguments.at(0).toString()))
             return std::nullopt;
         return message.createReply(false);
-    case Verdict::Number:
-        if (outsideNumber(written(message)))
+    case Answer::Refused:
+        return refused(message, QDBusError::NotSupported, "this member is not served");
+    case Answer::OnEditableText:
+        if (object.editableTextInterface())
             return std::nullopt;
-        return refused(message, QDBusError::InvalidArgs, "a value is a number");
-    case Verdict::Id:
-        if (written(message).typeId() == QMetaType::Int)
+        return refused(message, QDBusError::NotSupported, "this object has no editable text");
+    case Answer::OnValue:
+        if (object.valueInterface())
             return std::nullopt;
-        return refused(message, QDBusError::InvalidArgs, "an id is a 32-bit integer");
-    case Verdict::Refused:
+        return message.createReply();
+    case Answer::RepliedAfterQt:
+    case Answer::ByTheObject:
         break;
     }
-    return refused(message, QDBusError::NotSupported, "this object does not serve this member");
+    return std::nullopt;
 }
 
-// What the gate does with a call: answers it itself (a refusal), or lets
-// it through, and then replies for Qt's adaptor where the adaptor sends none.
+// What the gate does with a call: answers it itself, or lets it through,
+// and then replies for Qt's adaptor where the adaptor sends none.
 struct Judgement {
     std::optional<QDBusMessage> reply;
     bool repliedAfterQt = false;
 };
 
-Judgement judgement(const QDBusMessage& message)
+Judgement judgement(const QDBusMessage& message, const QString& adaptorPath)
 {
     if (isTheBusOwn(message))
         return {};
-    QAccessibleInterface* object = objectOf(message.path());
-    const std::optional<atspi_gate::Kind> kind = object ? atspi_gate::kindOf(*object) : std::nullopt;
-    if (!kind)
-        return { refused(message, QDBusError::UnknownObject, "no object of the bench is there") };
+    QAccessibleInterface* object = objectOf(message.path(), adaptorPath);
+    if (!object)
+        return { refused(message, QDBusError::UnknownObject, "no accessible object is there") };
     const std::optional<Call> call = judged(message);
     if (!call)
         return { refused(message, QDBusError::InvalidArgs, "a property is read or written by its interface and name") };
-    const atspi_gate::Entry* entry = atspi_gate::entryFor(*kind, call->interface, call->road, call->member);
-    if (!entry || entry->verdict == atspi_gate::Verdict::Refused)
-        return { refused(message, QDBusError::NotSupported, "this object does not serve this member") };
-    if (message.signature() != QLatin1String(entry->signature))
-        return { refused(message, QDBusError::InvalidArgs, "these are not the arguments of this member") };
-    return { checked(entry->verdict, message, *object), entry->verdict == atspi_gate::Verdict::Id };
+    if (!atspi_gate::isSent(call->interface, call->road, call->member, call->signature))
+        return { refused(message, QDBusError::NotSupported, "libatspi makes no such call") };
+    Judgement judgement;
+    for (const atspi_gate::Fault& fault : atspi_gate::faults()) {
+        if (!atspi_gate::isOf(fault, call->interface, call->road, call->member))
+            continue;
+        if ((judgement.reply = answered(fault.answer, message, *object)))
+            return judgement;
+        judgement.repliedAfterQt |= fault.answer == atspi_gate::Answer::RepliedAfterQt;
+    }
+    return judgement;
 }
 
 // Stands at the adaptor's path, in the adaptor's place: it checks each call,
-// answers those it refuses, and hands the others to the adaptor, which Qt's
-// bridge holds as a child of itself.
+// answers those it refuses, and hands the others to the adaptor.
 class Gate : public QDBusVirtualObject {
 public:
-    using QDBusVirtualObject::QDBusVirtualObject;
-
-    void standIn(QDBusVirtualObject* adaptor) { m_adaptor = adaptor; }
+    Gate(QDBusVirtualObject* adaptor, const QString& adaptorPath)
+        : QDBusVirtualObject(adaptor)
+        , m_adaptor(adaptor)
+        , m_adaptorPath(adaptorPath)
+    {
+    }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
-        QDBusVirtualObject* adaptor = this->adaptor();
-        if (!adaptor)
+        if (!m_adaptor)
             return false;
-        const Judgement judgement = ::judgement(message);
+        const Judgement judgement = ::judgement(message, m_adaptorPath);
         if (judgement.reply)
             return connection.send(*judgement.reply);
-        const bool handled = adaptor->handleMessage(message, connection);
+        const bool handled = m_adaptor->handleMessage(message, connection);
         if (handled && judgement.repliedAfterQt)
             connection.send(message.createReply());
         return handled;
@@ -194,63 +211,96 @@ public:
 
     QString introspect(const QString& path) const override
     {
-        QDBusVirtualObject* adaptor = this->adaptor();
-        return adaptor ? adaptor->introspect(path) : QString();
+        return m_adaptor ? m_adaptor->introspect(path) : QString();
     }
 
 private:
-    // The bridge makes its adaptor just after the gate took its place.
-    QDBusVirtualObject* adaptor() const
-    {
-        if (!m_adaptor)
-            if (QObject* bridge = QDBusConnection(busName).objectRegisteredAt(bridgePath))
-                m_adaptor = bridge->findChild<QDBusVirtualObject*>(QString(), Qt::FindDirectChildrenOnly);
-        return m_adaptor;
-    }
-
-    mutable QPointer<QDBusVirtualObject> m_adaptor;
+    QPointer<QDBusVirtualObject> m_adaptor;
+    QString m_adaptorPath;
 };
 
-// The bridge tells its observers that accessibility is on once it is on the
-// bus, before it registers its adaptor; a gate installed later finds the
-// adaptor there and takes its place.
+void standAside(const QString& why)
+{
+    const QString line = QStringLiteral("jalvo-bench : le filtre AT-SPI s'efface, %1 ; l'adaptateur de Qt sert "
+                                        "seul les outils d'assistance\n")
+                             .arg(why);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+}
+
+// Takes the adaptor's place once the bridge has registered it: the bridge
+// tells its observers that accessibility is on just before it registers its
+// adaptor, so the gate looks right away (a bridge already running) and once
+// the bridge's start is over. The calls that arrive while the bridge starts
+// (it announces the bench to the registry and waits for the answer) reach
+// Qt's adaptor, as in a plain Qt program. Whatever it finds, the bench stays
+// served: the gate takes the place of Qt's adaptor only, and stands aside,
+// saying so, when there is none where it looks.
 class GateKeeper : public QAccessible::ActivationObserver {
 public:
-    explicit GateKeeper(Gate* gate)
-        : m_gate(gate)
+    GateKeeper(const QString& connection, const QString& adaptorPath)
+        : m_connection(connection)
+        , m_adaptorPath(adaptorPath)
     {
     }
 
     void accessibilityActiveChanged(bool active) override
     {
-        QDBusConnection bus(busName);
-        if (!active || !bus.isConnected())
+        if (!active || m_done || takePlace())
             return;
-        QObject* standing = bus.objectRegisteredAt(accessiblePath);
-        if (!m_gate || standing == m_gate)
-            return;
-        if (auto* adaptor = qobject_cast<QDBusVirtualObject*>(standing)) {
-            bus.unregisterObject(accessiblePath);
-            m_gate->standIn(adaptor);
-        }
-        bus.registerVirtualObject(accessiblePath, m_gate, QDBusConnection::SubPath);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this] {
+                if (!m_done && !takePlace())
+                    finish(QStringLiteral("l'adaptateur de Qt n'est pas à %1 sur la connexion %2")
+                               .arg(m_adaptorPath, m_connection));
+            },
+            Qt::QueuedConnection);
     }
 
 private:
-    QPointer<Gate> m_gate;
+    // Whether the gate stands at the adaptor's path, or need not look again.
+    bool takePlace()
+    {
+        QDBusConnection bus(m_connection);
+        auto* adaptor = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(m_adaptorPath));
+        if (!adaptor)
+            return false;
+        bus.unregisterObject(m_adaptorPath);
+        if (bus.registerVirtualObject(m_adaptorPath, new Gate(adaptor, m_adaptorPath), QDBusConnection::SubPath))
+            return finish({});
+        bus.registerVirtualObject(m_adaptorPath, adaptor, QDBusConnection::SubPath);
+        return finish(QStringLiteral("il n'a pu prendre la place de l'adaptateur de Qt"));
+    }
+
+    bool finish(const QString& whyAside)
+    {
+        m_done = true;
+        if (!whyAside.isEmpty())
+            standAside(whyAside);
+        return true;
+    }
+
+    QString m_connection;
+    QString m_adaptorPath;
+    bool m_done = false;
 };
 
 } // namespace
 
-// The gate lives as long as the application, whose D-Bus connections it
-// must not outlive; the observer, which Qt keeps to the end, is never freed.
+void guardAccessibilityBusAt(const QString& connection, const QString& adaptorPath)
+{
+    // Qt calls its observers to the end: these are never freed.
+    static auto* const keepers = new std::vector<GateKeeper*>;
+    keepers->push_back(new GateKeeper(connection, adaptorPath));
+    QAccessible::installActivationObserver(keepers->back());
+    keepers->back()->accessibilityActiveChanged(QAccessible::isActive());
+}
+
 void guardAccessibilityBus()
 {
-    static auto* const keeper = [] {
-        auto* observer = new GateKeeper(new Gate(QCoreApplication::instance()));
-        QAccessible::installActivationObserver(observer);
-        observer->accessibilityActiveChanged(QAccessible::isActive());
-        return observer;
+    static const bool guarded = [] {
+        guardAccessibilityBusAt(qtBridgeConnection(), qtAdaptorPath());
+        return true;
     }();
-    (void)keeper;
+    (void)guarded;
 }

@@ -3,3 +3,5 @@
 // Windows has no AT-SPI bus: assistive tools reach the boxes through UI
 // Automation, whose calls arrive at the boxes' own accessible interface.
 void guardAccessibilityBus() {}
+
+void guardAccessibilityBusAt(const QString&, const QString&) {}
