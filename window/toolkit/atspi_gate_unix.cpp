@@ -2,6 +2,7 @@
 
 #include "atspi_gate_list.h"
 #include "outside_text.h"
+#include "qt_edges.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -19,22 +20,6 @@
 #include <vector>
 
 namespace {
-
-// What the gate knows of Qt's Linux bridge (Qt 6.4 and 6.8), private to Qt:
-// the name of the bridge's connection to the accessibility bus, the path
-// under which its adaptor serves every accessible object, and the path of
-// an object under it: the application's, and any other's by its id.
-QString qtBridgeConnection() { return QStringLiteral("a11y"); }
-QString qtAdaptorPath() { return QStringLiteral("/org/a11y/atspi/accessible"); }
-QString qtApplicationPath(const QString& adaptorPath) { return adaptorPath + QStringLiteral("/root"); }
-std::optional<QAccessible::Id> qtObjectId(const QString& path, const QString& adaptorPath)
-{
-    if (!path.startsWith(adaptorPath + QLatin1Char('/')))
-        return std::nullopt;
-    bool number = false;
-    const QAccessible::Id id = path.sliced(adaptorPath.size() + 1).toUInt(&number);
-    return number ? std::optional(id) : std::nullopt;
-}
 
 const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
 
@@ -58,9 +43,9 @@ bool isTheBusOwn(const QDBusMessage& message)
 // other by the id at the end of its path, the bench's or one Qt made.
 QAccessibleInterface* objectOf(const QString& path, const QString& adaptorPath)
 {
-    if (path == qtApplicationPath(adaptorPath))
+    if (path == qt_edges::applicationPath(adaptorPath))
         return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
-    const std::optional<QAccessible::Id> id = qtObjectId(path, adaptorPath);
+    const std::optional<QAccessible::Id> id = qt_edges::objectId(path, adaptorPath);
     QAccessibleInterface* object = id ? QAccessible::accessibleInterface(*id) : nullptr;
     return object && object->isValid() ? object : nullptr;
 }
@@ -299,7 +284,7 @@ void guardAccessibilityBusAt(const QString& connection, const QString& adaptorPa
 void guardAccessibilityBus()
 {
     static const bool guarded = [] {
-        guardAccessibilityBusAt(qtBridgeConnection(), qtAdaptorPath());
+        guardAccessibilityBusAt(qt_edges::bridgeConnection(), qt_edges::adaptorPath());
         return true;
     }();
     (void)guarded;

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QAccessible>
+#include <QString>
+
+#include <optional>
 
 class QAction;
 class QFocusEvent;
@@ -10,7 +13,8 @@ class QMenu;
 // Where the toolkit stands in front of a behaviour of Qt's own line edit, one
 // function each, with the Qt versions it was measured on (6.4 on Debian 12,
 // 6.8 on Debian 13). tests/qt_edges_test.cpp shows each behaviour on a plain
-// line edit: once its case fails on a new Qt, the function can go.
+// line edit: once its case fails on a new Qt, the function can go. On Linux,
+// the gate's knowledge of Qt's AT-SPI bridge too (qt_edges_unix.cpp).
 namespace qt_edges {
 
 // Qt 6.4, 6.8: the line edit's menu connects its Paste entry to
@@ -61,5 +65,15 @@ void tellCaretAfterClick(QLineEdit& edit, const QFocusEvent& event);
 // and loses characters ("300" was read "30"). A text with no attributes is
 // one run: the whole text, of `characterCount` characters.
 void wholeTextRun(int characterCount, int* startOffset, int* endOffset);
+
+// Linux, Qt 6.4, 6.8: what the gate knows of Qt's AT-SPI bridge, private to
+// Qt: the name of the bridge's connection to the accessibility bus, the path
+// under which its adaptor serves every accessible object, and the path of an
+// object under it: the application's, and any other's by its id.
+// atspi_gate_aside_test and atspi_gate_test find the adaptor there.
+[[nodiscard]] QString bridgeConnection();
+[[nodiscard]] QString adaptorPath();
+[[nodiscard]] QString applicationPath(const QString& adaptorPath);
+[[nodiscard]] std::optional<QAccessible::Id> objectId(const QString& path, const QString& adaptorPath);
 
 } // namespace qt_edges
