@@ -32,7 +32,7 @@ QUOTES = [
     ("README.md", "- **{options}** recolour the fill."),
     ("README.md", "is taken whole up to {longest} characters or refused whole"),
     ("README.md", "taken whole up to {longest} characters, or refused whole and marked red"),
-    ("README.md", "the slider's value (a number, nothing else) inside {least}..{most};"),
+    ("README.md", "the slider's value inside {least}..{most};"),
     ("packaging/jalvo-bench.1", 'titled "{caption}"'),
     ("packaging/jalvo-bench.1", "starts a sweep from {sweep}, one step per tick; the slider sets the period "
                                 "({least} to {most} ms)."),
@@ -40,7 +40,7 @@ QUOTES = [
     ("docs/robustness.md", "judged before it enters: taken whole up to {longest} characters, or refused whole"),
     ("docs/robustness.md", "(U+0000, half a character, past {longest})"),
     ("docs/robustness.md", "a number is brought inside {least}..{most};"),
-    ("docs/robustness.md", "a number, brought inside {least}..{most};"),
+    ("docs/robustness.md", "a number brought inside {least}..{most} (`Slider::takeOutsideValue`)"),
 ]
 # How a range is quoted: "20 to 1000 ms", "20..1000" (not a negative bound's).
 RANGES = re.compile(r"\d+ to \d+ ms|(?<![-\d.])\d+\.\.\d+")
