@@ -232,17 +232,19 @@ public:
     {
         if (!active || m_done || takePlace())
             return;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [this] {
-                if (!m_done && !takePlace())
-                    finish(QStringLiteral("l'adaptateur de Qt n'est pas à %1 sur la connexion %2")
-                               .arg(m_adaptorPath, m_connection));
-            },
-            Qt::QueuedConnection);
+        const auto look = [this] { lookOnceStarted(); };
+        QMetaObject::invokeMethod(QCoreApplication::instance(), look, Qt::QueuedConnection);
     }
 
 private:
+    void lookOnceStarted()
+    {
+        if (m_done || takePlace())
+            return;
+        const QString where = QStringLiteral("l'adaptateur de Qt n'est pas à %1 sur la connexion %2");
+        finish(where.arg(m_adaptorPath, m_connection));
+    }
+
     // Whether the gate stands at the adaptor's path, or need not look again.
     bool takePlace()
     {
