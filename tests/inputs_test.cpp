@@ -1,4 +1,5 @@
 #include "bench_window.h"
+#include "form1_design.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -44,6 +45,7 @@ private slots:
     void boundThatDoesNotFitStoresNothing_data();
     void boundThatDoesNotFitStoresNothing();
     void colourOptionsRecolourTheCurrentFill();
+    void everyOptionTakesAClickAtTheFarEndOfItsRectangle();
 
 private:
     TextBox* box(int index) const
@@ -780,6 +782,28 @@ void InputsTest::colourOptionsRecolourTheCurrentFill()
     form().Valeur().setText("300");
     QTest::mouseClick(&form().GoJallvo(), Qt::LeftButton);
     QCOMPARE(form().Barre(1).BackColor(), colours[1]);
+}
+
+// A click on the window where the design puts the last pixel of an option's
+// rectangle, far right of its caption, reaches the option and selects it.
+void InputsTest::everyOptionTakesAClickAtTheFarEndOfItsRectangle()
+{
+    namespace design = form1_design;
+    const double pixelsPerTwip = form().logicalDpiX() / 1440.0;
+    const TwipsRect frame = design::frame1.twips;
+    // From the last option to the first, so that each click changes the selection.
+    for (int i = design::couleurCount - 1; i >= 0; --i) {
+        const TwipsRect option = design::couleurOption(i);
+        const QPoint farEnd(int((frame.left + option.left + option.width) * pixelsPerTwip) - 1,
+            int((frame.top + option.top + option.height / 2) * pixelsPerTwip));
+        QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, farEnd);
+        QVERIFY2(form().Couleur().at(i)->isChecked(),
+            qPrintable(QStringLiteral("a click at %1, %2 leaves Couleur(%3) unselected")
+                           .arg(farEnd.x())
+                           .arg(farEnd.y())
+                           .arg(i)));
+        QCOMPARE(form().Barre(1).BackColor(), design::couleurs[i].fill);
+    }
 }
 
 QTEST_MAIN(InputsTest)

@@ -7,6 +7,7 @@
 #include "toolkit/form.h"
 #include "toolkit/gauge_canvas.h"
 #include "toolkit/label.h"
+#include "toolkit/option_button.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/slider.h"
 #include "toolkit/text_box.h"
@@ -14,13 +15,11 @@
 #include "toolkit/twips_control.h"
 
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 
-using OptionButton = TwipsControl<QRadioButton>;
 using Frame = TwipsControl<QGroupBox>;
 
 // The bench's one window: its controls, laid out in twips, and the form
