@@ -1,10 +1,8 @@
 #include "label.h"
 
-#include <QEvent>
-#include <QFontMetricsF>
-#include <QtMath>
+#include "font_line.h"
 
-#include <algorithm>
+#include <QEvent>
 
 Label::Label(QWidget* container, const TwipsRect& twips, const QString& caption)
     : TwipsControl<QLabel>(container, twips)
@@ -41,19 +39,7 @@ void Label::setBold(bool bold)
     fitCaption();
 }
 
-// Without subpixel positions (Windows' FreeType engine, fully hinted), Qt 6.8
-// rounds a font's ascent and descent each to whole pixels (Liberation Sans
-// Bold at 11 px: 10 + 2 for 9.95 + 2.33), so its labels are a pixel shorter
-// than the font's line and than Qt 6.4 made them, and the percentage label's
-// top lands on a half pixel. Unhinted, the engine keeps the font's own.
-QSize Label::sizeHint() const
-{
-    QFont unhinted = font();
-    unhinted.setHintingPreference(QFont::PreferNoHinting);
-    const int fontLine = qCeil(QFontMetricsF(unhinted).height());
-    const int laidOut = qCeil(QFontMetricsF(font()).height());
-    return QLabel::sizeHint() + QSize(0, std::max(0, fontLine - laidOut));
-}
+QSize Label::sizeHint() const { return QLabel::sizeHint() + QSize(0, lineShortfall(font())); }
 
 void Label::fitCaption()
 {
