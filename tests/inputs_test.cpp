@@ -797,11 +797,8 @@ void InputsTest::everyOptionTakesAClickAtTheFarEndOfItsRectangle()
         const QPoint farEnd(int((frame.left + option.left + option.width) * pixelsPerTwip) - 1,
             int((frame.top + option.top + option.height / 2) * pixelsPerTwip));
         QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, farEnd);
-        QVERIFY2(form().Couleur().at(i)->isChecked(),
-            qPrintable(QStringLiteral("a click at %1, %2 leaves Couleur(%3) unselected")
-                           .arg(farEnd.x())
-                           .arg(farEnd.y())
-                           .arg(i)));
+        const QString missed = QStringLiteral("a click at %1, %2 leaves Couleur(%3) unselected");
+        QVERIFY2(form().Couleur().at(i)->isChecked(), qPrintable(missed.arg(farEnd.x()).arg(farEnd.y()).arg(i)));
         QCOMPARE(form().Barre(1).BackColor(), design::couleurs[i].fill);
     }
 }

@@ -144,11 +144,9 @@ void ScaleTest::percentageLabelLandsWhereTheDesignPutsIt()
     QFont unhinted = label.font();
     unhinted.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetricsF font(unhinted);
+    const QString tooShort = QStringLiteral("the label is %1 px high, its font's line %2 + %3 px");
     QVERIFY2(label.height() >= font.ascent() + font.descent(),
-        qPrintable(QStringLiteral("the label is %1 px high, its font's line %2 + %3 px")
-                       .arg(label.height())
-                       .arg(font.ascent())
-                       .arg(font.descent())));
+        qPrintable(tooShort.arg(label.height()).arg(font.ascent()).arg(font.descent())));
 
     const double twipsPerPixel = 1440.0 / form.logicalDpiY();
     const TwipsRect outline = form1_design::outline;
