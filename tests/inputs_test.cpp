@@ -47,6 +47,7 @@ private slots:
     void boundThatDoesNotFitStoresNothing_data();
     void boundThatDoesNotFitStoresNothing();
     void colourOptionsRecolourTheCurrentFill();
+    void everyOptionTakesAClickAtTheFarEndOfItsRectangle();
 
 private:
     TextBox* box(int index) const
@@ -790,6 +791,25 @@ void InputsTest::colourOptionsRecolourTheCurrentFill()
     form().Valeur().setText("300");
     QTest::mouseClick(&form().GoJallvo(), Qt::LeftButton);
     QCOMPARE(form().Barre(1).BackColor(), design::couleurs[last - 1].fill);
+}
+
+// A click on the window where the design puts the last pixel of an option's
+// rectangle, far right of its caption, reaches the option and selects it.
+void InputsTest::everyOptionTakesAClickAtTheFarEndOfItsRectangle()
+{
+    namespace design = form1_design;
+    const double pixelsPerTwip = form().logicalDpiX() / 1440.0;
+    const TwipsRect frame = design::frame1.twips;
+    // From the last option to the first, so that each click changes the selection.
+    for (int i = design::couleurCount - 1; i >= 0; --i) {
+        const TwipsRect option = design::couleurOption(i);
+        const QPoint farEnd(int((frame.left + option.left + option.width) * pixelsPerTwip) - 1,
+            int((frame.top + option.top + option.height / 2) * pixelsPerTwip));
+        QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, farEnd);
+        const QString missed = QStringLiteral("a click at %1, %2 leaves Couleur(%3) unselected");
+        QVERIFY2(form().Couleur().at(i)->isChecked(), qPrintable(missed.arg(farEnd.x()).arg(farEnd.y()).arg(i)));
+        QCOMPARE(form().Barre(1).BackColor(), design::couleurs[i].fill);
+    }
 }
 
 QTEST_MAIN(InputsTest)

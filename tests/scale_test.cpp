@@ -3,6 +3,7 @@
 // show fits its control, and repainting only what a value changed leaves the
 // window as a full repaint draws it.
 #include "bench_window.h"
+#include "form1_design.h"
 
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -16,6 +17,7 @@ private slots:
     void fillMatchesItsTwipsWidthAndIsSharp();
     void anchoredEndOfTheFillIsOneDevicePixel_data();
     void anchoredEndOfTheFillIsOneDevicePixel();
+    void percentageLabelLandsWhereTheDesignPutsIt();
     void everyCaptionFitsItsControl();
     void valuesLeaveWhatAFullRepaintDraws();
     void anEnlargedWindowIsGreyBeyondItsDesign();
@@ -124,6 +126,43 @@ void ScaleTest::anchoredEndOfTheFillIsOneDevicePixel()
     }
     QVERIFY2(moved.isEmpty(),
         qPrintable(QStringLiteral("anchored at device pixel %1 for 300, but ").arg(full) + moved.join(", ")));
+}
+
+// The percentage label holds the whole line of its font, the ascent and the
+// descent the font gives (Qt keeps them unrounded for an unhinted font; Qt
+// 6.8 rounds each to whole pixels where it has no subpixel positions, which
+// made the label a pixel shorter than Qt 6.4 did and put its top on a half
+// pixel). Its top, in device pixels, is where Load's rule puts it: centred on
+// the outline at that height, in twips, then in whole pixels of the window
+// (1440 twips an inch at its logical dpi), then scaled.
+void ScaleTest::percentageLabelLandsWhereTheDesignPutsIt()
+{
+    auto bench = openBench();
+    QVERIFY(bench);
+    Form1& form = bench->form();
+    const Label& label = form.BarrePourCent();
+    QFont unhinted = label.font();
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF font(unhinted);
+    const QString tooShort = QStringLiteral("the label is %1 px high, its font's line %2 + %3 px");
+    QVERIFY2(label.height() >= font.ascent() + font.descent(),
+        qPrintable(tooShort.arg(label.height()).arg(font.ascent()).arg(font.descent())));
+
+    const double twipsPerPixel = 1440.0 / form.logicalDpiY();
+    const TwipsRect outline = form1_design::outline;
+    const double top = ((outline.height - label.height() * twipsPerPixel) / 2 + outline.top) / twipsPerPixel;
+    const double ratio = form.devicePixelRatioF();
+    const int expected = int(std::floor(std::floor(top + 0.5) * ratio + 0.5));
+
+    // Down the label's middle from above the outline, to its face colour.
+    const QImage image = form.grab().toImage();
+    const int column = qRound((label.x() + label.width() / 2.0) * ratio);
+    const QRgb face = label.palette().color(QPalette::Window).rgb();
+    int shown = -1;
+    for (int y = 0; y < image.height() && shown < 0; ++y)
+        if (image.pixel(column, y) == face)
+            shown = y;
+    QCOMPARE(shown, expected);
 }
 
 namespace {

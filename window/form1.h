@@ -6,6 +6,7 @@
 #include "toolkit/control_array.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
+#include "toolkit/option_button.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/shape_canvas.h"
 #include "toolkit/slider.h"
@@ -14,13 +15,11 @@
 #include "toolkit/twips_control.h"
 
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 
-using OptionButton = TwipsControl<QRadioButton>;
 using Frame = TwipsControl<QGroupBox>;
 
 // The bench's one window: its controls, laid out in twips, and the form

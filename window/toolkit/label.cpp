@@ -1,5 +1,7 @@
 #include "label.h"
 
+#include "font_line.h"
+
 #include <QEvent>
 
 Label::Label(QWidget* container, const TwipsRect& twips, const QString& caption)
@@ -36,6 +38,8 @@ void Label::setBold(bool bold)
     setFont(bolder);
     fitCaption();
 }
+
+QSize Label::sizeHint() const { return QLabel::sizeHint() + QSize(0, lineShortfall(font())); }
 
 void Label::fitCaption()
 {

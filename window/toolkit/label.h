@@ -17,6 +17,10 @@ public:
     void setBold(bool bold);
     void BringToFront() { raise(); }
 
+    // QLabel's size for the caption, tall enough for the whole line of the
+    // label's font.
+    QSize sizeHint() const override;
+
 protected:
     // Called after a new caption is set.
     virtual void captionChanged() {}
