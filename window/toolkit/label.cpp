@@ -1,6 +1,6 @@
 #include "label.h"
 
-#include "font_line.h"
+#include "qt_edges.h"
 
 #include <QEvent>
 
@@ -39,7 +39,7 @@ void Label::setBold(bool bold)
     fitCaption();
 }
 
-QSize Label::sizeHint() const { return QLabel::sizeHint() + QSize(0, lineShortfall(font())); }
+QSize Label::sizeHint() const { return QLabel::sizeHint() + QSize(0, qt_edges::lineShortfall(font())); }
 
 void Label::fitCaption()
 {

@@ -6,15 +6,18 @@
 #include <optional>
 
 class QAction;
+class QFont;
 class QFocusEvent;
 class QLineEdit;
 class QMenu;
 
-// Where the toolkit stands in front of a behaviour of Qt's own line edit, one
-// function each, with the Qt versions it was measured on (6.4 on Debian 12,
-// 6.8 on Debian 13). tests/qt_edges_test.cpp shows each behaviour on a plain
-// line edit: once its case fails on a new Qt, the function can go. On Linux,
-// the gate's knowledge of Qt's AT-SPI bridge too (qt_edges_unix.cpp).
+// Where the toolkit stands in front of a behaviour of Qt's, one function
+// each, with the Qt versions it was measured on (6.4 on Debian 12, 6.8 on
+// Debian 13). tests/qt_edges_test.cpp shows each behaviour of Qt's own line
+// edit on a plain one: once its case fails on a new Qt, the function can go.
+// On Linux, the gate's knowledge of Qt's AT-SPI bridge too, and on each
+// platform the height of a label's line (qt_edges_unix.cpp,
+// qt_edges_windows.cpp).
 namespace qt_edges {
 
 // Qt 6.4, 6.8: the line edit's menu connects its Paste entry to
@@ -75,5 +78,16 @@ void wholeTextRun(int characterCount, int* startOffset, int* endOffset);
 [[nodiscard]] QString adaptorPath();
 [[nodiscard]] QString applicationPath(const QString& adaptorPath);
 [[nodiscard]] std::optional<QAccessible::Id> objectId(const QString& path, const QString& adaptorPath);
+
+// Windows, Qt 6.8: without subpixel positions, as the FreeType engine of
+// qt.conf hints Windows' faces fully, Qt rounds a font's ascent and descent
+// each to whole pixels (Liberation Sans Bold at 11 px: 10 + 2 for 9.95 +
+// 2.33), so a label's line is a pixel shorter than the font's and than Qt 6.4
+// made it, and the percentage label's top lands half a pixel low. How many
+// whole pixels a line of `font` lacks to hold the font's own ascent and
+// descent; 0 on Linux, whose URW Type 1 faces have whole-pixel metrics.
+// scale_test's percentageLabelLandsWhereTheDesignPutsIt fails without it on
+// Qt 6.8 for Windows.
+[[nodiscard]] int lineShortfall(const QFont& font);
 
 } // namespace qt_edges

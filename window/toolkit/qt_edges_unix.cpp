@@ -17,4 +17,7 @@ std::optional<QAccessible::Id> objectId(const QString& path, const QString& adap
     return number ? std::optional(id) : std::nullopt;
 }
 
+// An unhinted engine to check would cost the start-up a second font set-up.
+int lineShortfall(const QFont&) { return 0; }
+
 } // namespace qt_edges
