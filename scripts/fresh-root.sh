@@ -7,23 +7,26 @@
 # the Qt for Windows cache.
 #   fresh-root.sh RELEASE COMMAND...    e.g. fresh-root.sh trixie 'make check'
 # Runs as root. JOBS, when set, is passed to the commands. The root is made
-# in /var/tmp/jalvo-fresh-RELEASE and removed at the end, its mounts first,
-# even on a failure. Two caches are kept between runs, outside the root, in
-# /var/cache/jalvo-bench: debootstrap's downloads (debootstrap-RELEASE), and
-# the user's ~/.cache/jalvo-bench (user-cache-RELEASE, mounted there for the
-# run: Qt for Windows and the tests' fresh Wine prefix, each keyed by its
-# version).
+# in a folder of its own, /var/tmp/jalvo-fresh-RELEASE.XXXXXX, so that two
+# runs never meet, and removed at the end, its mounts first, even on a
+# failure. Two caches are kept between runs, outside the root, in
+# $FRESH_ROOT_CACHE (/var/cache/jalvo-bench unless set): debootstrap's
+# downloads (debootstrap-RELEASE), and the user's ~/.cache/jalvo-bench
+# (user-cache-RELEASE, mounted there for the run: Qt for Windows and the
+# tests' fresh Wine prefix, each keyed by its version). Two runs at once
+# take two caches.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 RELEASE COMMAND..." >&2; exit 2; }
 release=$1
 shift
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-root=/var/tmp/jalvo-fresh-$release
-debs=/var/cache/jalvo-bench/debootstrap-$release
-home_cache=/var/cache/jalvo-bench/user-cache-$release
+cache=${FRESH_ROOT_CACHE:-/var/cache/jalvo-bench}
+debs=$cache/debootstrap-$release
+home_cache=$cache/user-cache-$release
 user=newcomer
 die() { echo "fresh-root: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "debootstrap, chroot and mount need root"
+root=$(mktemp -d "/var/tmp/jalvo-fresh-$release.XXXXXX")
 commit=$(git -C "$source_dir" rev-parse HEAD)
 
 # The first Debian mirror of this machine's release in its apt sources
@@ -71,7 +74,6 @@ took() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
 
 url=$(mirror)
 [ -n "$url" ] || die "no Debian mirror in /etc/apt/sources.list.d/*.sources nor sources.list"
-cleanup
 mkdir -p "$debs" "$home_cache"
 # The mirror's address is not printed: the output is quoted in the docs.
 echo "fresh-root: Debian $release, commit $commit"
