@@ -47,7 +47,11 @@ x_session_start() {
   at_exit x_session_end
   # Xvfb picks a free display itself and writes its number once it takes
   # connections ("xvfb-run -a" can race another server for the same number).
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$x_session_dir/display" 2>/dev/null &
+  # Without -noreset, the server resets each time its last client leaves (the
+  # bus launcher, setxkbmap, xprop): it drops what that client set (the
+  # keyboard layout, root properties) and closes a connection that arrived
+  # meanwhile, so the next program cannot open the display under load.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$x_session_dir/display" 2>/dev/null &
   x_session_pids+=($!)
   record_process $!
   until [ -s "$x_session_dir/display" ]; do

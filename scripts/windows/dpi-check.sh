@@ -17,6 +17,11 @@ unset WINEPATH # the shipped program finds its DLLs by itself
 mkdir -p "$shots"
 
 fail() { echo "dpi-check: FAILED: $*" >&2; exit 1; }
+# A command that fails where no check names it ends the script by set -e,
+# without a word: name it, in the functions too (from here on, so that the
+# session's own tolerated failures above stay quiet).
+set -o errtrace
+trap 'status=$?; echo "dpi-check: FAILED: \"$BASH_COMMAND\" exited with $status (line $LINENO)" >&2' ERR
 
 # The window, then the caption areas ("name|left top width height", in the
 # window's pixels at 96 dpi), where the window's design puts them: the two
