@@ -150,11 +150,10 @@ for table in re.findall(r"(?:^\|.*\n?)+", readme, re.M):
                                         " docs/development.md quotes fresh-root.sh printing there")
 
 # What the next change makes wrong is not written: no count of the tests
-# (ctest's "out of N"), no commit, no package mirror's or registry's
-# address (those of this machine's apt sources, or Debian's and the
-# language registries').
-hosts = {"deb.debian.org", "security.debian.org", "pypi.org", "files.pythonhosted.org", "registry.npmjs.org",
-         "crates.io", "proxy.golang.org"}
+# (ctest's "out of N"), no commit, no package mirror's address (those of
+# this machine's apt sources, read here so that none is written in the
+# project).
+hosts = set()
 parts = "/etc/apt/sources.list.d"
 for sources in ["/etc/apt/sources.list"] + [
     os.path.join(parts, name) for name in (sorted(os.listdir(parts)) if os.path.isdir(parts) else [])
