@@ -27,6 +27,7 @@ user=newcomer
 die() { echo "fresh-root: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "debootstrap, chroot and mount need root"
 root=$(mktemp -d "/var/tmp/jalvo-fresh-$release.XXXXXX")
+chmod 755 "$root" # the root's own /, which mktemp makes root's alone
 commit=$(git -C "$source_dir" rev-parse HEAD)
 
 # The first Debian mirror of this machine's release in its apt sources
