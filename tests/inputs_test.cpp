@@ -7,8 +7,22 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QProxyStyle>
+#include <QScopeGuard>
+#include <QtMath>
 
+#include <utility>
 #include <vector>
+
+// The application's style, but for a text cursor of no width: a box's looks
+// then compare, wherever its cursor would be drawn.
+class NoCursorStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        return metric == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 class InputsTest : public BenchTestCase {
     Q_OBJECT
@@ -352,23 +366,37 @@ void InputsTest::commitKeepsTheSelectionItAsksFor()
 // the box looks the same while the composition goes on.
 void InputsTest::preEditTextNeverShows()
 {
-    QApplication::setCursorFlashTime(0); // a steady cursor, so two looks compare
     TextBox* target = box(1);
+    // Qt 6.8 for Windows can scroll the text a pixel aside once the box has
+    // handled an input-method event, the cursor with it: the looks are
+    // compared without the cursor, inside the frame, up to that one pixel. A
+    // pre-edit text would add a character.
+    NoCursorStyle noCursor;
+    target->setStyle(&noCursor);
+    const auto ownStyle = qScopeGuard([target] { target->setStyle(nullptr); });
     target->setText("12");
     target->setFocus();
-    // Under Wine the window can lose its activation and get it back later: the
-    // box draws its cursor once it really has the focus.
-    QTRY_VERIFY(target->hasFocus());
+    // Under Wine the window can lose its activation and get it back later.
+    QTRY_VERIFY(target->hasFocus() && target->window()->isActiveWindow());
     const QImage before = target->grab().toImage();
+    const int frame = qCeil(3 * target->devicePixelRatioF());
+    const QRect inside = before.rect().adjusted(frame, frame, -frame, -frame);
+    const auto looksAsBefore = [&] {
+        const QImage now = target->grab().toImage().copy(inside);
+        for (const int aside : { 0, -1, 1 })
+            if (now == before.copy(inside.translated(aside, 0)))
+                return true;
+        return false;
+    };
     QInputMethodEvent composing(QStringLiteral("^"), {});
     QCoreApplication::sendEvent(target, &composing);
-    QCOMPARE(target->grab().toImage(), before);
+    QVERIFY2(looksAsBefore(), "the pre-edit text shows");
     QCOMPARE(target->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("12"));
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral("ê"));
     QCoreApplication::sendEvent(target, &composed);
     QCOMPARE(target->text(), QStringLiteral("12"));
-    QCOMPARE(target->grab().toImage(), before);
+    QVERIFY2(looksAsBefore(), "the refused commit shows");
 }
 
 void InputsTest::severalCharactersInOneKeyGoThroughTheFilter()
